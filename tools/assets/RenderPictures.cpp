@@ -147,7 +147,7 @@ try {
     command.add_option("--shapes", options.shapes, "Sheets whose shapes may be used")->check(CLI::ExistingFile);
     command.add_option("--out", options.out, "The folder for the pictures")->required();
     command.add_option("--list", options.list, "A file to receive the pictures' names");
-    CLI11_PARSE(command, argc, argv)
+    CLI11_PARSE(command, argc, argv);
     render(options);
     return 0;
 } catch (const std::exception& failure) {
