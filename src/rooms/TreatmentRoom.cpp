@@ -1,0 +1,40 @@
+#include "rooms/TreatmentRoom.h"
+
+#include "engine/Stage.h"
+#include "shell/InterfaceJNI.h"
+#include "shell/SceneManager.h"
+
+namespace clinic {
+
+TreatmentRoom::TreatmentRoom(std::string className)
+    : Scene(std::move(className), Praise::from(stage().random().between(1, 10)))
+{
+    add(stretched("BannerAds.png", {568, 590}).z(adPanelZ));
+}
+
+Draft<Sprite> TreatmentRoom::compressed(const std::string& picture, Vec2 designPoint, float factor) const
+{
+    return sprite(picture).at(GetPositionMinCompress(designPoint)).scaled(factor * uniformScale);
+}
+
+Sprite& TreatmentRoom::addTargetRing(Node& bodyPart)
+{
+    auto& ring = bodyPart.add(sprite("Indecatior_1.png").at(farAway).scaled(1.25f).hidden().z(100));
+    ring.run(forever(rotateBy(1, 360)));
+    return ring;
+}
+
+void TreatmentRoom::requestAdvertisements()
+{
+    InterfaceJNI::BannerShow_Header();
+    InterfaceJNI::IntertialCall();
+}
+
+void TreatmentRoom::backKeyReleased()
+{
+    stopAllEffects();
+    SceneManager::OnMainMenu();
+    InterfaceJNI::IntertialCall();
+}
+
+} // namespace clinic

@@ -1,0 +1,99 @@
+#include "shell/SceneManager.h"
+
+#include "engine/Stage.h"
+#include "shell/MainMenu.h"
+
+namespace clinic {
+
+namespace {
+
+/// Stands in for a scene that is still to come.
+struct Unbuilt : Scene {
+    explicit Unbuilt(const char* name) : Scene(name) {}
+};
+
+template <class Target>
+void switchTo()
+{
+    stage().emptyTextureCache();
+    stage().present(Scene::create<Target>());
+}
+
+} // namespace
+
+void SceneManager::OnMainMenu()
+{
+    switchTo<MainMenu>();
+}
+
+void SceneManager::OnAmbulanceRacing()
+{
+    stage().present(std::make_unique<Unbuilt>("AmbulanceRacing"));
+}
+
+void SceneManager::OnKits_Screen()
+{
+    stage().present(std::make_unique<Unbuilt>("Kits_Screen"));
+}
+
+void SceneManager::OnPlayScreen()
+{
+    stage().present(std::make_unique<Unbuilt>("PlayScreen"));
+}
+
+void SceneManager::OnX_Ray_Screen()
+{
+    stage().present(std::make_unique<Unbuilt>("X_Ray_Screen"));
+}
+
+void SceneManager::OnFootScreen()
+{
+    stage().present(std::make_unique<Unbuilt>("FootScreen"));
+}
+
+void SceneManager::OnEarScreen()
+{
+    stage().present(std::make_unique<Unbuilt>("EarScreen"));
+}
+
+void SceneManager::OnEyeCheckUpScreen()
+{
+    stage().present(std::make_unique<Unbuilt>("EyeCheckUpScreen"));
+}
+
+void SceneManager::OnPlayScreen_Dentist()
+{
+    stage().present(std::make_unique<Unbuilt>("PlayScreen_Dentist"));
+}
+
+void SceneManager::OnPlayScreen_Extra_Tools()
+{
+    stage().present(std::make_unique<Unbuilt>("PlayScreen_Extra_Tools"));
+}
+
+void SceneManager::OnToothBrush_Screen()
+{
+    stage().present(std::make_unique<Unbuilt>("ToothBrush_Screen"));
+}
+
+void SceneManager::OnLastScreen()
+{
+    stage().present(std::make_unique<Unbuilt>("LastScreen"));
+}
+
+void SceneManager::OnSelf_Drawing_Class()
+{
+    stage().present(std::make_unique<Unbuilt>("Self_Drawing_Class"));
+}
+
+void SceneManager::OnMusic_Intrument_LevelScreen()
+{
+    stage().present(std::make_unique<Unbuilt>("Music_Intrument_LevelScreen"));
+}
+
+void SceneManager::OnMusic_Intrument()
+{
+    stage().present(std::make_unique<Unbuilt>("Music_Intrument"));
+}
+
+} // namespace clinic
