@@ -1,0 +1,10 @@
+#include "playtest/players/Players.h"
+
+namespace clinic {
+
+void playDrive(Child& /*child*/)
+{
+    throw std::runtime_error("AmbulanceRacing has no player yet");
+}
+
+} // namespace clinic
