@@ -1,5 +1,6 @@
 #include "shell/SceneManager.h"
 
+#include "arrival/AmbulanceRacing.h"
 #include "engine/Stage.h"
 #include "shell/MainMenu.h"
 
@@ -28,7 +29,7 @@ void SceneManager::OnMainMenu()
 
 void SceneManager::OnAmbulanceRacing()
 {
-    stage().present(std::make_unique<Unbuilt>("AmbulanceRacing"));
+    switchTo<AmbulanceRacing>();
 }
 
 void SceneManager::OnKits_Screen()
