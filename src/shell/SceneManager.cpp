@@ -2,6 +2,8 @@
 
 #include "arrival/AmbulanceRacing.h"
 #include "engine/Stage.h"
+#include "playroom/Music_Intrument.h"
+#include "playroom/Music_Intrument_LevelScreen.h"
 #include "shell/MainMenu.h"
 
 namespace clinic {
@@ -89,12 +91,12 @@ void SceneManager::OnSelf_Drawing_Class()
 
 void SceneManager::OnMusic_Intrument_LevelScreen()
 {
-    stage().present(std::make_unique<Unbuilt>("Music_Intrument_LevelScreen"));
+    switchTo<Music_Intrument_LevelScreen>();
 }
 
 void SceneManager::OnMusic_Intrument()
 {
-    stage().present(std::make_unique<Unbuilt>("Music_Intrument"));
+    switchTo<Music_Intrument>();
 }
 
 } // namespace clinic

@@ -2,9 +2,19 @@
 
 namespace clinic {
 
-void playInstrumentChoice(Child& /*child*/)
+namespace {
+constexpr int iconCount = 7;
+constexpr float popInSeconds = 1.25f;
+} // namespace
+
+void playInstrumentChoice(Child& child)
 {
-    throw std::runtime_error("Music_Intrument_LevelScreen has no player yet");
+    child.wait(popInSeconds);
+    int& opened = child.memory["instruments opened"];
+    if (opened < iconCount)
+        child.tap(child.find("Level_Screen_icon" + std::to_string(++opened) + ".png"));
+    else
+        child.tap(child.find("Level_Screen_back_btn.png"));
 }
 
 } // namespace clinic
