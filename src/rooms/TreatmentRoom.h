@@ -10,13 +10,13 @@ public:
     Vec2 GetPositionMinCompress(Vec2 designPoint) const { return undistorted(designPoint, 568); }
     /// A sprite at a compressed point, at `factor` times the uniform scale.
     Draft<Sprite> compressed(const std::string& picture, Vec2 designPoint, float factor = 1) const;
+    /// A turning ring, hidden until a step lays it over a mark.
+    static Sprite& addTargetRing(Node& bodyPart);
 
 protected:
     /// Adds the ad panel strip, and starts the praise somewhere in its first ten entries.
     explicit TreatmentRoom(std::string className);
 
-    /// A turning ring, hidden until a step lays it over a mark.
-    static Sprite& addTargetRing(Node& bodyPart);
     static void requestAdvertisements();
 
 private:

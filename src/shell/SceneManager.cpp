@@ -4,6 +4,7 @@
 #include "engine/Stage.h"
 #include "playroom/Music_Intrument.h"
 #include "playroom/Music_Intrument_LevelScreen.h"
+#include "rooms/EarScreen.h"
 #include "shell/MainMenu.h"
 
 namespace clinic {
@@ -56,7 +57,7 @@ void SceneManager::OnFootScreen()
 
 void SceneManager::OnEarScreen()
 {
-    stage().present(std::make_unique<Unbuilt>("EarScreen"));
+    switchTo<EarScreen>();
 }
 
 void SceneManager::OnEyeCheckUpScreen()
