@@ -62,6 +62,7 @@ void steerBall(Child& child)
         return;
     const auto fingerFor = [&](Vec2 ballAt) { return windowPointBeside(*ball, ballAt - Vec2{0, 30}); };
 
+    child.wait(0.6f);
     child.press(fingerFor(ball->position()));
     for (const Vec2 corner : {Vec2{423, 257}, Vec2{423, 85}, Vec2{188, 85}, Vec2{188, 450}})
         child.slideTo(fingerFor(corner));
@@ -88,9 +89,9 @@ void traceWire(Child& child)
     }
 }
 
-void watch(Child& child, float seconds)
+void watch(Child& child)
 {
-    child.wait(seconds);
+    child.wait(0.3f);
     child.admire();
     child.wait(2);
 }
@@ -126,7 +127,7 @@ void playEar(Child& child)
         return work(child, child.find(earZone), {0, 0});
     case Step::Dripping:
     case Step::Cheering:
-        return watch(child, 0.3f);
+        return watch(child);
     default:
         return;
     }
