@@ -12,78 +12,93 @@
 #include "shell/SceneManager.h"
 #include "shell/SharedState.h"
 
+#include <algorithm>
+#include <array>
+
 namespace clinic {
+
+namespace {
+
+struct Staging {
+    int instrument;
+    Vec2 stagePlace;
+    float stageScale;
+    const char* backdrop;
+};
+
+constexpr std::array stagings{
+    Staging{1, {355, 565}, 1.125f, "Music_Instrument_bg_3.png"},
+    Staging{2, {325, 565}, 1.125f, "Music_Instrument_bg_2.png"},
+    Staging{3, {325, 565}, 1.125f, "Music_Instrument_bg_5.png"},
+    Staging{4, {325, 565}, 1.125f, "Music_Instrument_zylophonebg.png"},
+    Staging{5, {320, 565}, 1.08f, "Music_Instrument_bg_4.png"},
+    Staging{6, {290, 565}, 1.13f, "Music_Instrument_bg_6.png"},
+    Staging{8, {325, 565}, 1.125f, "Music_Instrument_bg_3.png"},
+};
+
+} // namespace
 
 Music_Intrument::Music_Intrument() : Scene("Music_Intrument")
 {
-    buildChosenInstrument();
+    Music_1_Call();
+    Music_2_Call();
+    Music_3_Call();
+    Music_4_Call();
+    Music_5_Call();
+    Music_6_Call();
+    Music_8_Call();
+    showChosenInstrument();
+
     stage().audio().pauseMusic();
     InterfaceJNI::BannerHide();
     InterfaceJNI::IntertialCall();
 }
 
-void Music_Intrument::buildChosenInstrument()
-{
-    switch (Music_Index) {
-    case 1:
-        return Music_1_Call();
-    case 2:
-        return Music_2_Call();
-    case 3:
-        return Music_3_Call();
-    case 4:
-        return Music_4_Call();
-    case 5:
-        return Music_5_Call();
-    case 6:
-        return Music_6_Call();
-    case 8:
-        return Music_8_Call();
-    default:
-        setStage("Music_Instrument_bg_4.png", {250, 565}, 1.125f);
-    }
-}
-
 void Music_Intrument::Music_1_Call()
 {
-    instrument = std::make_unique<Keyboard>(*this, setStage("Music_Instrument_bg_3.png", {355, 565}, 1.125f));
+    instruments[1] = std::make_unique<Keyboard>(*this, instrumentStage);
 }
 
 void Music_Intrument::Music_2_Call()
 {
-    instrument = std::make_unique<Pipes>(setStage("Music_Instrument_bg_2.png", {325, 565}, 1.125f));
+    instruments[2] = std::make_unique<Pipes>(instrumentStage);
 }
 
 void Music_Intrument::Music_3_Call()
 {
-    instrument = std::make_unique<Saxophone>(*this, setStage("Music_Instrument_bg_5.png", {325, 565}, 1.125f));
+    instruments[3] = std::make_unique<Saxophone>(*this, instrumentStage);
 }
 
 void Music_Intrument::Music_4_Call()
 {
-    instrument = std::make_unique<Xylophone>(setStage("Music_Instrument_zylophonebg.png", {325, 565}, 1.125f));
+    instruments[4] = std::make_unique<Xylophone>(instrumentStage);
 }
 
 void Music_Intrument::Music_5_Call()
 {
-    instrument = std::make_unique<Piano>(setStage("Music_Instrument_bg_4.png", {320, 565}, 1.08f));
+    instruments[5] = std::make_unique<Piano>(instrumentStage);
 }
 
 void Music_Intrument::Music_6_Call()
 {
-    instrument = std::make_unique<DrumKit>(*this, setStage("Music_Instrument_bg_6.png", {290, 565}, 1.13f));
+    instruments[6] = std::make_unique<DrumKit>(*this, instrumentStage);
 }
 
 void Music_Intrument::Music_8_Call()
 {
-    instrument = std::make_unique<Banjo>(setStage("Music_Instrument_bg_3.png", {325, 565}, 1.125f));
+    instruments[8] = std::make_unique<Banjo>(instrumentStage);
 }
 
-Node& Music_Intrument::setStage(const std::string& backdrop, Vec2 designPoint, float scale)
+void Music_Intrument::showChosenInstrument()
 {
-    // The backdrop is turned, so its width follows the window's height.
-    add(stretched(backdrop).scaled({layoutScaleY, layoutScaleX}).rotated(90).tagged(0));
-    return add(placed("Music_Instrument_phone.png", designPoint, scale).rotated(90).opacity(0));
+    const auto staging = std::ranges::find(stagings, Music_Index, &Staging::instrument);
+    if (staging == stagings.end())
+        return;
+    instrumentStage.setPosition(GetPositionMin(staging->stagePlace));
+    instrumentStage.setScale(staging->stageScale * uniformScale);
+    background.setPicture(staging->backdrop);
+    chosen = instruments.at(Music_Index).get();
+    chosen->show();
 }
 
 void Music_Intrument::TouchOnSprite()
@@ -93,20 +108,20 @@ void Music_Intrument::TouchOnSprite()
         CallSound("MenuOpen.mp3");
         SceneManager::OnMusic_Intrument_LevelScreen();
     }
-    if (instrument)
-        instrument->tap(touchPoint);
+    if (chosen)
+        chosen->tap(touchPoint);
 }
 
 void Music_Intrument::touchMoved(const Touch& touch)
 {
-    if (instrument)
-        instrument->slide(touch.point);
+    if (chosen)
+        chosen->slide(touch.point);
 }
 
 void Music_Intrument::touchEnded(const Touch& touch)
 {
-    if (instrument)
-        instrument->lift(touch.point);
+    if (chosen)
+        chosen->lift(touch.point);
 }
 
 void Music_Intrument::backKeyReleased()

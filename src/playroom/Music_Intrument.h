@@ -3,9 +3,11 @@
 #include "playroom/instruments/Instrument.h"
 #include "shell/Scene.h"
 
+#include <map>
+
 namespace clinic {
 
-/// Free play, with the phone on its side, on the instrument that `Music_Index` names. Only that one is built.
+/// Free play, with the phone on its side, on the instrument that `Music_Index` names.
 class Music_Intrument : public Scene {
 public:
     Music_Intrument();
@@ -16,7 +18,6 @@ private:
     void touchEnded(const Touch& touch) override;
     void backKeyReleased() override;
 
-    void buildChosenInstrument();
     void Music_1_Call();
     void Music_2_Call();
     void Music_3_Call();
@@ -24,13 +25,19 @@ private:
     void Music_5_Call();
     void Music_6_Call();
     void Music_8_Call();
+    void showChosenInstrument();
 
-    /// Adds the backdrop, and returns the unseen stage that turns and scales an instrument and its dancers.
-    Node& setStage(const std::string& backdrop, Vec2 designPoint, float scale);
-
+    /// It is turned, so its width follows the window's height.
+    Sprite& background =
+        add(stretched("Music_Instrument_bg_4.png").scaled({layoutScaleY, layoutScaleX}).rotated(90).tagged(0));
     Sprite& backButton = add(placed("Level_Screen_back_btn.png", {580, 1076}).rotated(90).z(100));
+    /// Never seen: it turns and scales the instruments and their dancers.
+    Sprite& instrumentStage = add(placed("Music_Instrument_phone.png", {250, 565}, 1.125f).rotated(90).opacity(0));
+
+    /// By `Music_Index`. Those that stay hidden cost little, as a picture is decoded only when it is first drawn.
+    std::map<int, std::unique_ptr<Instrument>> instruments;
     /// Null if `Music_Index` names none.
-    std::unique_ptr<Instrument> instrument;
+    Instrument* chosen = nullptr;
 };
 
 } // namespace clinic

@@ -136,6 +136,7 @@ TEST_F(InstrumentPlay, DancersGoThroughAllTheirFramesWhileAKeyIsHeldAndFreezeAtT
         SCOPED_TRACE(firstFrame);
         open(instrument);
         const auto& dancer = child.find(firstFrame);
+        EXPECT_TRUE(child.sees(dancer));
         child.press(emptyFloor);
         EXPECT_EQ(framesShownBy(dancer), 1);
         slideOver({&piece(key)});

@@ -28,9 +28,16 @@ Action danceOf(const DancerPlan& plan)
 Dancers::Dancers(Node& stage, std::initializer_list<DancerPlan> plans)
 {
     for (const auto& plan : plans) {
-        auto& dancer = stage.add(sprite(frameOf(plan, 1)).at(plan.place).scaled(plan.scale).tagged(notStartedTag));
+        auto& dancer =
+            stage.add(sprite(frameOf(plan, 1)).at(plan.place).scaled(plan.scale).tagged(notStartedTag).hidden());
         dancers.push_back({dancer, danceOf(plan)});
     }
+}
+
+void Dancers::show()
+{
+    for (const auto& dancer : dancers)
+        dancer.sprite.show();
 }
 
 void Dancers::Character_Animation_Call()

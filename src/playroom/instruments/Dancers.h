@@ -18,6 +18,7 @@ class Dancers {
 public:
     Dancers(Node& stage, std::initializer_list<DancerPlan> plans);
 
+    void show();
     /// Starts the dance, or goes on from the frame where it froze.
     void Character_Animation_Call();
     void freeze();

@@ -6,8 +6,14 @@ namespace clinic {
 
 Instrument::Instrument(Node& stage, std::initializer_list<DancerPlan> dancerPlans, Draft<Sprite> body,
                        Keys::Rearming rearming)
-    : dancers(stage, dancerPlans), root(stage.add(std::move(body))), keys(root, rearming)
+    : dancers(stage, dancerPlans), root(stage.add(std::move(body).hidden())), keys(root, rearming)
 {
+}
+
+void Instrument::show()
+{
+    dancers.show();
+    root.show();
 }
 
 void Instrument::tap(Vec2 point)

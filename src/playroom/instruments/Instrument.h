@@ -11,6 +11,9 @@ class Instrument {
 public:
     virtual ~Instrument() = default;
 
+    /// An instrument and its dancers are built hidden.
+    void show();
+
     virtual void tap(Vec2 point);
     void slide(Vec2 point);
     virtual void lift(Vec2 point);
