@@ -5,6 +5,7 @@
 #include "playroom/Music_Intrument.h"
 #include "playroom/Music_Intrument_LevelScreen.h"
 #include "rooms/EarScreen.h"
+#include "rooms/FootScreen.h"
 #include "shell/MainMenu.h"
 
 namespace clinic {
@@ -52,7 +53,7 @@ void SceneManager::OnX_Ray_Screen()
 
 void SceneManager::OnFootScreen()
 {
-    stage().present(std::make_unique<Unbuilt>("FootScreen"));
+    switchTo<FootScreen>();
 }
 
 void SceneManager::OnEarScreen()
