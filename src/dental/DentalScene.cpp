@@ -1,0 +1,51 @@
+#include "dental/DentalScene.h"
+
+#include "shell/InterfaceJNI.h"
+#include "shell/SceneManager.h"
+
+namespace clinic {
+
+DentalScene::DentalScene(std::string className, DentalFace::Visit visit)
+    : Scene(std::move(className), Praise::carriedOn()), face(*this, visit)
+{
+    addAdPanel(Edge::Top);
+}
+
+void DentalScene::CallPartical(Vec2 point, const std::string& file)
+{
+    addBurst(head, point, file);
+}
+
+bool DentalScene::skippedBy(const SkipButton& button) const
+{
+    if (!button.press(touchPoint))
+        return false;
+    InterfaceJNI::IntertialCall();
+    SceneManager::OnLastScreen();
+    return true;
+}
+
+void DentalScene::touchMoved(const Touch& touch)
+{
+    fingerPoint = head.fromWindow(touch.point);
+    dragTool();
+}
+
+void DentalScene::backKeyReleased()
+{
+    SceneManager::OnMainMenu();
+    InterfaceJNI::IntertialCall();
+}
+
+void DentalScene::sparkleAt(Vec2 point)
+{
+    CallPartical(point, sparkles);
+    CallSound("particle.mp3");
+}
+
+Action DentalScene::leaving(const Node& tool, float seconds)
+{
+    return moveTo(seconds, {toolParking.x, tool.position().y});
+}
+
+} // namespace clinic
