@@ -1,6 +1,8 @@
 #include "shell/SceneManager.h"
 
 #include "arrival/AmbulanceRacing.h"
+#include "arrival/Kits_Screen.h"
+#include "arrival/PlayScreen.h"
 #include "engine/Stage.h"
 #include "playroom/Music_Intrument.h"
 #include "playroom/Music_Intrument_LevelScreen.h"
@@ -38,12 +40,12 @@ void SceneManager::OnAmbulanceRacing()
 
 void SceneManager::OnKits_Screen()
 {
-    stage().present(std::make_unique<Unbuilt>("Kits_Screen"));
+    switchTo<Kits_Screen>();
 }
 
 void SceneManager::OnPlayScreen()
 {
-    stage().present(std::make_unique<Unbuilt>("PlayScreen"));
+    switchTo<PlayScreen>();
 }
 
 void SceneManager::OnX_Ray_Screen()
