@@ -16,7 +16,8 @@ void treat(Child& child, const Node& target, const std::function<bool()>& needed
     child.moveTo(start);
     const Vec2 goal = centreOf(target) + start - centreOf(*child.all(unseenBox).back());
     child.slideTo(goal);
-    child.admire();
+    if (needed())
+        child.admire();
     child.rubAt(goal, needed);
     child.lift();
 }
