@@ -7,7 +7,9 @@
 #include "playroom/Music_Intrument.h"
 #include "playroom/Music_Intrument_LevelScreen.h"
 #include "rooms/EarScreen.h"
+#include "rooms/EyeCheckUpScreen.h"
 #include "rooms/FootScreen.h"
+#include "rooms/X_Ray_Screen.h"
 #include "shell/MainMenu.h"
 
 namespace clinic {
@@ -50,7 +52,7 @@ void SceneManager::OnPlayScreen()
 
 void SceneManager::OnX_Ray_Screen()
 {
-    stage().present(std::make_unique<Unbuilt>("X_Ray_Screen"));
+    switchTo<X_Ray_Screen>();
 }
 
 void SceneManager::OnFootScreen()
@@ -65,7 +67,7 @@ void SceneManager::OnEarScreen()
 
 void SceneManager::OnEyeCheckUpScreen()
 {
-    stage().present(std::make_unique<Unbuilt>("EyeCheckUpScreen"));
+    switchTo<EyeCheckUpScreen>();
 }
 
 void SceneManager::OnPlayScreen_Dentist()
