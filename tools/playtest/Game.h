@@ -25,6 +25,8 @@ struct GameOptions {
     std::filesystem::path assets = assetsBesideProgram();
     /// With none, what the game writes stays in memory.
     std::filesystem::path data = {};
+    /// Called while the stage is still empty.
+    Callback beforeLaunch = [] {};
 };
 
 /// The real game, launched as in a fresh process, on a simulated clock. There can be one at a time.
@@ -62,6 +64,7 @@ public:
     /// See `Recorder`.
     std::vector<std::string> takeEvents() { return recorder.takeEvents(); }
     std::vector<std::string> loops() const { return recorder.loops(); }
+    const std::vector<std::string>& problems() const { return log.problems(); }
     /// A file of the writable folder.
     std::optional<std::string> written(const std::string& file) { return storage->read(file); }
 
