@@ -62,6 +62,7 @@ Game::Game(GameOptions chosen)
     for (const auto& [name, integer] : sharedIntegers)
         *integer = 0;
     arr_PlayObject.clear();
+    options.beforeLaunch();
     app.launch(stage);
 }
 
