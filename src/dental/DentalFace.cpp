@@ -127,14 +127,14 @@ Tooth addTooth(Node& head, const ToothPlan& plan, Visit visit)
 } // namespace
 
 DentalFace::DentalFace(Scene& scene, Visit visit)
-    : head(scene.add(scene.placed(facePicture, {515, 400}, 0.89f).opacity(0))), teeth(addMouth(head, visit)),
+    : head(scene.add(scene.placed(facePicture, {515, 400}, 0.89f).opacity(0))),
       leftEyeWhite(head.add(sprite("White_lefteye.png").at(367, 938).z(onFaceZ))),
       rightEyeWhite(head.add(sprite("White_righteye.png").at(369, 935).z(onFaceZ))),
       leftPupil(head.add(sprite("Eye_Left.png").at(leftPupilRest).scaled(pupilScale).z(onFaceZ))),
       rightPupil(head.add(sprite("Eye_Right.png").at(rightPupilRest).scaled(pupilScale).z(onFaceZ))),
       portrait(head.add(sprite(facePicture).at(361, 640).z(onFaceZ))),
       upperShade(head.add(sprite(shadePicture).at(393, 808).flippedY().z(onFaceZ))),
-      lowerShade(head.add(sprite(shadePicture).at(386, 660).z(onFaceZ)))
+      lowerShade(head.add(sprite(shadePicture).at(386, 660).z(onFaceZ))), teeth(addMouth(head, visit))
 {
     const Vec2 tablePoint{visit == Visit::Braces ? 361 : 360, 180};
     const Vec2 tableScale{visit == Visit::Brushing ? 1.125f : 1.12f, 1};

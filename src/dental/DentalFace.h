@@ -61,6 +61,13 @@ public:
     void lookAhead();
 
     Sprite& head;
+    Sprite& leftEyeWhite;
+    Sprite& rightEyeWhite;
+    Sprite& leftPupil;
+    Sprite& rightPupil;
+    Sprite& portrait;
+    Sprite& upperShade;
+    Sprite& lowerShade;
 
 private:
     static constexpr std::size_t lowerTeeth = 12;
@@ -72,16 +79,6 @@ private:
     const Tooth* named(Row row, int value) const;
 
     Teeth teeth;
-
-public:
-    // In drawing order, after the teeth.
-    Sprite& leftEyeWhite;
-    Sprite& rightEyeWhite;
-    Sprite& leftPupil;
-    Sprite& rightPupil;
-    Sprite& portrait;
-    Sprite& upperShade;
-    Sprite& lowerShade;
 };
 
 } // namespace clinic

@@ -3,6 +3,7 @@
 #include "arrival/AmbulanceRacing.h"
 #include "arrival/Kits_Screen.h"
 #include "arrival/PlayScreen.h"
+#include "dental/PlayScreen_Dentist.h"
 #include "engine/Stage.h"
 #include "playroom/Music_Intrument.h"
 #include "playroom/Music_Intrument_LevelScreen.h"
@@ -72,7 +73,7 @@ void SceneManager::OnEyeCheckUpScreen()
 
 void SceneManager::OnPlayScreen_Dentist()
 {
-    stage().present(std::make_unique<Unbuilt>("PlayScreen_Dentist"));
+    switchTo<PlayScreen_Dentist>();
 }
 
 void SceneManager::OnPlayScreen_Extra_Tools()

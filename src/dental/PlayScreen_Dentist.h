@@ -1,0 +1,116 @@
+#pragma once
+
+#include "dental/DentalScene.h"
+#include "dental/dentist/Cavities.h"
+#include "dental/dentist/DustSpecks.h"
+#include "dental/dentist/InstructionPanel.h"
+#include "dental/dentist/Pimples.h"
+#include "dental/dentist/Pliers.h"
+#include "dental/dentist/Syringe.h"
+#include "shell/HandHint.h"
+#include "shell/LoadingOverlay.h"
+
+namespace clinic {
+
+/// The first dental scene, in five tasks: inject the pimples, replace the black tooth, drill the cavities, fill them,
+/// and pick the food from between the teeth. PlayScreen_Dentist.cpp leads from task to task, and DentistTouches.cpp
+/// answers the finger.
+class PlayScreen_Dentist : public DentalScene {
+public:
+    /// In the order in which they come.
+    enum class Step {
+        Loading = 0,
+        TakeSyringe = 50,
+        Inject = 4,
+        Injected = 101,
+        TakePliers = 8,
+        PullTooth = 9,
+        ToothPulled = 10,
+        SetTooth = 11,
+        ToothSet = 12,
+        PliersLeaving = 13,
+        TakeDrill = 15,
+        Drill = 16,
+        Drilled = 17,
+        TakeSpatula = 18,
+        Fill = 19,
+        Filled = 20,
+        SpatulaLeaving = 21,
+        TakeHandTool = 200,
+        PickDust = 201,
+        Done = 202,
+    };
+
+    PlayScreen_Dentist();
+
+    Step currentStep() const { return step; }
+    /// What the tool's tip should go to next, or null if this step has no drag or nothing is left.
+    const Sprite* nextTarget() const;
+
+private:
+    static constexpr int freeTag = 1;
+    static constexpr int takenTag = 2;
+    static constexpr float drillScale = 0.7f;
+
+    const BlackTooth& Show_Black_Teeth();
+    void Hide_Call_Loading();
+
+    void Injection_Call_Enter();
+    void Pakkad_Call_Enter();
+    void bringCleanTooth();
+    void Drill_Call_Enter();
+    void bringSpatula();
+    void LoadRemove_Dust_Call();
+    /// Shuts touch out until the tool has arrived.
+    void slideIn(Sprite& tool, Vec2 from, Vec2 to, float seconds = 1.25f);
+
+    void Injection_Call_Process(Sprite& pimple);
+    void finishInjections();
+    void DustRemoverRest_Call();
+    void Complete_Task();
+    void Hand_Move_Call();
+
+    // These three as steps of a sequence.
+    Action completeTask();
+    Action showHint();
+    Action restEyes();
+
+    void TouchOnSprite() override;
+    void pickUp(Sprite& tool);
+    void startDrill();
+    void touchEnded(const Touch& touch) override;
+
+    void dragTool() override;
+    /// The offsets are from the finger.
+    void carry(Sprite& tool, Vec2 toolOffset, Vec2 tipOffset);
+    void dragSyringe();
+    void dragPliers();
+    void dragDrill();
+    void dragSpatula();
+    void dragHandTool();
+    void celebrateAt(Vec2 point);
+
+    Step step = Step::Loading;
+
+    SkipButton skipButton = SkipButton::still(*this, "Skip_button_1.png", {80, 965});
+    LoadingOverlay loadingOverlay{*this, LoadingOverlay::Style::Squeezing};
+
+    Sprite& handTool = head.add(sprite("hand_tool_pink.png").at(toolParking).tagged(freeTag).z(toolZ));
+    DustSpecks specks{head, handTool};
+    Pimples pimples{head};
+    Cavities cavities{head};
+    Sprite& toolTip = head.add(sprite(toolTipPicture).at(toolParking).opacity(0).z(toolZ + 1));
+    Syringe syringe{head, toolZ};
+    HandHint hint{head.add(sprite("Hand1.png").at(361, 64000).hidden().z(toolZ + 1))};
+    Pliers pliers{head.add(sprite("Dentist_tenazasa_New.png").at(toolParking).rotated(90).z(toolZ)), face,
+                  Show_Black_Teeth()};
+    Sprite& drill =
+        head.add(sprite("drill_tool_New.png").at(1200, -200).anchored(0.5f, 1).scaled(drillScale).rotated(90).z(toolZ));
+    Sprite& spatula = head.add(sprite("Dentist_paleta_New.png").at(toolParking).rotated(90).z(DentalFace::onTableZ));
+    InstructionPanel instructions{head, toolZ};
+
+    SoundLoop drillLoop;
+    SoundLoop fillingLoop;
+};
+
+} // namespace clinic
