@@ -13,7 +13,7 @@ struct Bag {
     Game game;
     Child child{game};
 
-    explicit Bag(Vec2 size = designSize) : game({.size = size}) { game.open("Kits_Screen"); }
+    Bag() { game.open("Kits_Screen"); }
 
     const Sprite& inBag(const char* tool) const { return *child.all(tool).at(0); }
     const Sprite& onTray(const char* tool) const { return *child.all(tool).at(1); }
@@ -34,12 +34,14 @@ struct Bag {
     }
 };
 
-TEST(DoctorsBag, IsUnpackedAndPackedIntoTheHubAtEveryWindowSize)
+TEST(DoctorsBag, FollowsTheDriveAndLeadsToTheHubAtEveryWindowSize)
 {
     for (const Vec2 size : windowSizes) {
-        Bag bag(size);
-        bag.child.finishScene();
-        EXPECT_EQ(bag.game.sceneName(), "PlayScreen") << size;
+        Game game({.size = size});
+        Child child(game);
+        child.playUntil([&] { return game.sceneName() == "Kits_Screen"; });
+        child.finishScene();
+        EXPECT_EQ(game.sceneName(), "PlayScreen") << size;
     }
 }
 

@@ -7,41 +7,37 @@ namespace clinic {
 
 namespace {
 
+struct Pose {
+    float rotation = 0;
+    float scale = 1;
+    bool mirrored = false;
+    float markerRotation = 0;
+};
+
 struct Layout {
     const char* picture;
     Half half;
     Vec2 inBag;
     Vec2 onTray;
-    // The rest is how it lies on the tray.
-    float rotation = 0;
-    float scale = 1;
-    bool mirrored = false;
-    float markerRotation = 0;
+    /// On the tray; in the bag every tool lies as it is drawn.
+    Pose pose{};
     bool sparkles = true;
 };
 
+constexpr Pose glassesPose{.rotation = 85, .scale = 0.7f, .markerRotation = 85};
+constexpr bool withoutSparkles = false;
+
 // In the order in which the hand suggests them.
 constexpr std::array<Layout, 9> layouts{{
-    {.picture = "Tool5.png", .half = Half::Upper, .inBag = {148, 702}, .onTray = {132, 193}},
-    {.picture = "Tool7.png", .half = Half::Upper, .inBag = {300, 694}, .onTray = {148, 193}},
-    {.picture = "Tool9.png",
-     .half = Half::Upper,
-     .inBag = {484, 670},
-     .onTray = {275, 247},
-     .rotation = 85,
-     .scale = 0.7f,
-     .markerRotation = 85},
-    {.picture = "Tool4.png", .half = Half::Upper, .inBag = {234, 532}, .onTray = {180, 69}, .sparkles = false},
-    {.picture = "Stethoscope_Tray.png", .half = Half::Lower, .inBag = {148, 239}, .onTray = {385, 157}},
-    {.picture = "Tool3Icon.png", .half = Half::Lower, .inBag = {274, 293}, .onTray = {255, 121}, .rotation = 90},
-    {.picture = "Tool8.png", .half = Half::Lower, .inBag = {462, 351}, .onTray = {427, 223}, .rotation = 90},
-    {.picture = "Tool1_Tray.png", .half = Half::Lower, .inBag = {444, 265}, .onTray = {374, 183}},
-    {.picture = "Tool6.png",
-     .half = Half::Lower,
-     .inBag = {428, 169},
-     .onTray = {175, 240},
-     .rotation = -20,
-     .mirrored = true},
+    {"Tool5.png", Half::Upper, {148, 702}, {132, 193}},                                      // syrup
+    {"Tool7.png", Half::Upper, {300, 694}, {148, 193}},                                      // plaster
+    {"Tool9.png", Half::Upper, {484, 670}, {275, 247}, glassesPose},                         // glasses
+    {"Tool4.png", Half::Upper, {234, 532}, {180, 69}, {}, withoutSparkles},                  // mirror
+    {"Stethoscope_Tray.png", Half::Lower, {148, 239}, {385, 157}},                           // stethoscope
+    {"Tool3Icon.png", Half::Lower, {274, 293}, {255, 121}, {.rotation = 90}},                // syringe
+    {"Tool8.png", Half::Lower, {462, 351}, {427, 223}, {.rotation = 90}},                    // thermometer
+    {"Tool1_Tray.png", Half::Lower, {444, 265}, {374, 183}},                                 // hammer
+    {"Tool6.png", Half::Lower, {428, 169}, {175, 240}, {.rotation = -20, .mirrored = true}}, // otoscope
 }};
 
 constexpr std::array<Vec2, 3> studs{{{94, 790}, {320, 788}, {526, 788}}};
@@ -51,9 +47,9 @@ Draft<Sprite> lyingOnTray(const Layout& layout)
 {
     return sprite(layout.picture)
         .at(layout.onTray)
-        .scaled(layout.scale)
-        .rotated(layout.rotation)
-        .flippedX(layout.mirrored)
+        .scaled(layout.pose.scale)
+        .rotated(layout.pose.rotation)
+        .flippedX(layout.pose.mirrored)
         .hidden();
 }
 
@@ -91,7 +87,7 @@ BagTools::BagTools(Sprite& bag, Sprite& tray)
 {
     for (const Layout& layout : layouts)
         tools.push_back({.half = layout.half,
-                         .trayScale = layout.scale,
+                         .trayScale = layout.pose.scale,
                          .sparkles = layout.sparkles,
                          .inBag = &bag.add(sprite(layout.picture).at(layout.inBag).hidden()),
                          .onTray = &tray.add(lyingOnTray(layout))});
@@ -100,8 +96,11 @@ BagTools::BagTools(Sprite& bag, Sprite& tray)
     for (std::size_t i = 0; i < tools.size(); ++i)
         tools[i].silhouette = &tray.add(lyingOnTray(layouts[i]).tinted(black).opacity(200));
     for (std::size_t i = 0; i < tools.size(); ++i)
-        tools[i].dropMarker = &tray.add(
-            sprite("DummyLeft.png").at(layouts[i].onTray).scaled(0.55f).rotated(layouts[i].markerRotation).hidden());
+        tools[i].dropMarker = &tray.add(sprite("DummyLeft.png")
+                                            .at(layouts[i].onTray)
+                                            .scaled(0.55f)
+                                            .rotated(layouts[i].pose.markerRotation)
+                                            .hidden());
 
     for (const Vec2 point : studs)
         fittings.push_back(&bag.add(sprite("1.png").at(point).hidden()));

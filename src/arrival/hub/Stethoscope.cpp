@@ -39,14 +39,14 @@ void Stethoscope::take()
 void Stethoscope::Indicator_Call()
 {
     scene.TouchEnable(true);
-    if (pointsHeard == chestPoints.size()) {
+    if (stethoscopePoint == chestPoints.size()) {
         enter(Step::FirstProbeTap);
         ambulance.Complete_Task();
         return;
     }
     HandMoveCall();
     // The last point schedules nothing when it is heard; it is asked for again and again until then.
-    if (pointsHeard + 1 == chestPoints.size())
+    if (stethoscopePoint + 1 == chestPoints.size())
         lookAgainIn(2);
 }
 
@@ -57,7 +57,7 @@ void Stethoscope::lookAgainIn(float seconds)
 
 void Stethoscope::HandMoveCall()
 {
-    const ChestPoint& point = chestPoints.at(pointsHeard);
+    const ChestPoint& point = chestPoints.at(stethoscopePoint);
     target.moveTo(point.ring);
     target.pulse();
     hand.bob(stethoscope.position(), point.ring, point.handSeconds);
@@ -71,13 +71,13 @@ void Stethoscope::drag(Vec2 finger)
     if (!target.isReachedAt(finger))
         return;
 
-    const ChestPoint& point = chestPoints.at(pointsHeard++);
+    const ChestPoint& point = chestPoints.at(stethoscopePoint++);
     watch(Step::Listen);
     stethoscope.setPosition(point.rest);
     light.run(
         sequence(hide(), repeat(2, sequence(delay(point.blinkSeconds), show(), delay(point.blinkSeconds), hide()))));
     CallSound("Baby_Heartbeat.mp3");
-    if (pointsHeard < chestPoints.size())
+    if (stethoscopePoint < chestPoints.size())
         lookAgainIn(1.5f);
 }
 

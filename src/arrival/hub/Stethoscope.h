@@ -20,7 +20,8 @@ private:
 
     Sprite& stethoscope = view.add(sprite("Stethoscope.png").at(507, -287).anchored(0.9f, 0.1f).scaled(0.6f).hidden());
     Sprite& light = stethoscope.add(sprite("Stethoscope_light.png").at(300, 40));
-    std::size_t pointsHeard = 0;
+    /// The point to be heard next, counted from 0.
+    std::size_t stethoscopePoint = 0;
 };
 
 } // namespace clinic::hub
