@@ -18,10 +18,9 @@ TEST_F(Folders, AKillAtAnyMomentLeavesTheOldFileOrTheNew)
     for (int attempt = 0; attempt < 40; ++attempt) {
         const pid_t writer = fork();
         ASSERT_GE(writer, 0);
-        while (writer == 0) {
-            storage.write("picture", newer);
-            storage.write("picture", older);
-        }
+        if (writer == 0)
+            for (bool turn = true;; turn = !turn)
+                storage.write("picture", turn ? newer : older);
         usleep(500 * attempt);
         kill(writer, SIGKILL);
         waitpid(writer, nullptr, 0);

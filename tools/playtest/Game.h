@@ -34,7 +34,7 @@ class Game {
 public:
     static constexpr int framesASecond = 60;
 
-    explicit Game(GameOptions options = {});
+    explicit Game(GameOptions chosen = {});
     Game(const Game&) = delete;
     Game& operator=(const Game&) = delete;
     ~Game();
