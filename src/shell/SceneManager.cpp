@@ -4,6 +4,8 @@
 #include "arrival/Kits_Screen.h"
 #include "arrival/PlayScreen.h"
 #include "dental/PlayScreen_Dentist.h"
+#include "dental/PlayScreen_Extra_Tools.h"
+#include "dental/ToothBrush_Screen.h"
 #include "engine/Stage.h"
 #include "playroom/Music_Intrument.h"
 #include "playroom/Music_Intrument_LevelScreen.h"
@@ -78,12 +80,12 @@ void SceneManager::OnPlayScreen_Dentist()
 
 void SceneManager::OnPlayScreen_Extra_Tools()
 {
-    stage().present(std::make_unique<Unbuilt>("PlayScreen_Extra_Tools"));
+    switchTo<PlayScreen_Extra_Tools>();
 }
 
 void SceneManager::OnToothBrush_Screen()
 {
-    stage().present(std::make_unique<Unbuilt>("ToothBrush_Screen"));
+    switchTo<ToothBrush_Screen>();
 }
 
 void SceneManager::OnLastScreen()
