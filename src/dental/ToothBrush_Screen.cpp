@@ -18,7 +18,7 @@ constexpr Vec2 toolExit{-400, 320};
 constexpr ToothPlace firstToBrush{Row::Lower, 7};
 
 /// Along the smile, from left to right.
-constexpr std::array<Vec2, 5> smileBursts{{{170, 770}, {212, 710}, {304, 693}, {419, 699}, {519, 706}}};
+constexpr std::array<Vec2, 5> smileBursts{{{205, 810}, {212, 710}, {304, 693}, {419, 699}, {519, 706}}};
 
 Action putAway()
 {
