@@ -214,13 +214,13 @@ TEST_F(InstrumentPlay, PedalsDoNotArmEachOtherAndOneThatTheFingerSlidOffStaysDow
 TEST_F(InstrumentPlay, ThePianosThirdIconHushesGoingDownAndPlaysComingUp)
 {
     open(piano);
-    const auto& bell = piece("piano_music_icon_1");
-    const auto& heart = piece("piano_music_icon_3");
-    EXPECT_THAT(eventsOfTap(bell), ElementsAre("stop-all", "sound:Tools_Tone_Key_6.mp3"));
-    EXPECT_THAT(bell.picture(), testing::EndsWith("_press.png"));
-    EXPECT_THAT(eventsOfTap(heart), ElementsAre("stop-all"));
-    EXPECT_THAT(bell.picture(), testing::EndsWith("_1.png"));
-    EXPECT_THAT(eventsOfTap(heart), ElementsAre("sound:Tools_Tone_Key_2.mp3"));
+    const auto& harp = piece("piano_music_icon_1");
+    const auto& drum = piece("piano_music_icon_3");
+    EXPECT_THAT(eventsOfTap(harp), ElementsAre("stop-all", "sound:Tools_Tone_Key_6.mp3"));
+    EXPECT_THAT(harp.picture(), testing::EndsWith("_press.png"));
+    EXPECT_THAT(eventsOfTap(drum), ElementsAre("stop-all"));
+    EXPECT_THAT(harp.picture(), testing::EndsWith("_1.png"));
+    EXPECT_THAT(eventsOfTap(drum), ElementsAre("sound:Tools_Tone_Key_2.mp3"));
 }
 
 TEST_F(InstrumentPlay, AtMostOneOfTheBanjosButtonsIsLitAndSlidesPassOverThem)
