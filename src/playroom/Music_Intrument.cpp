@@ -19,21 +19,22 @@ namespace clinic {
 
 namespace {
 
+/// Where the bandstand goes for an instrument, and what lies behind it.
 struct Staging {
     int instrument;
-    Vec2 stagePlace;
-    float stageScale;
+    Vec2 place;
+    float scale;
     const char* backdrop;
 };
 
 constexpr std::array stagings{
-    Staging{1, {355, 565}, 1.125f, "Music_Instrument_bg_3.png"},
-    Staging{2, {325, 565}, 1.125f, "Music_Instrument_bg_2.png"},
-    Staging{3, {325, 565}, 1.125f, "Music_Instrument_bg_5.png"},
-    Staging{4, {325, 565}, 1.125f, "Music_Instrument_zylophonebg.png"},
-    Staging{5, {320, 565}, 1.08f, "Music_Instrument_bg_4.png"},
-    Staging{6, {290, 565}, 1.13f, "Music_Instrument_bg_6.png"},
-    Staging{8, {325, 565}, 1.125f, "Music_Instrument_bg_3.png"},
+    Staging{1, {355, 565}, 1.125f, "Music_Instrument_bg_3.png"},        // keyboard
+    Staging{2, {325, 565}, 1.125f, "Music_Instrument_bg_2.png"},        // pipes
+    Staging{3, {325, 565}, 1.125f, "Music_Instrument_bg_5.png"},        // saxophone
+    Staging{4, {325, 565}, 1.125f, "Music_Instrument_zylophonebg.png"}, // xylophone
+    Staging{5, {320, 565}, 1.08f, "Music_Instrument_bg_4.png"},         // piano
+    Staging{6, {290, 565}, 1.13f, "Music_Instrument_bg_6.png"},         // drum kit
+    Staging{8, {325, 565}, 1.125f, "Music_Instrument_bg_3.png"},        // banjo
 };
 
 } // namespace
@@ -56,37 +57,37 @@ Music_Intrument::Music_Intrument() : Scene("Music_Intrument")
 
 void Music_Intrument::Music_1_Call()
 {
-    instruments[1] = std::make_unique<Keyboard>(*this, instrumentStage);
+    instruments[1] = std::make_unique<Keyboard>(*this, bandstand);
 }
 
 void Music_Intrument::Music_2_Call()
 {
-    instruments[2] = std::make_unique<Pipes>(instrumentStage);
+    instruments[2] = std::make_unique<Pipes>(bandstand);
 }
 
 void Music_Intrument::Music_3_Call()
 {
-    instruments[3] = std::make_unique<Saxophone>(*this, instrumentStage);
+    instruments[3] = std::make_unique<Saxophone>(*this, bandstand);
 }
 
 void Music_Intrument::Music_4_Call()
 {
-    instruments[4] = std::make_unique<Xylophone>(instrumentStage);
+    instruments[4] = std::make_unique<Xylophone>(bandstand);
 }
 
 void Music_Intrument::Music_5_Call()
 {
-    instruments[5] = std::make_unique<Piano>(instrumentStage);
+    instruments[5] = std::make_unique<Piano>(bandstand);
 }
 
 void Music_Intrument::Music_6_Call()
 {
-    instruments[6] = std::make_unique<DrumKit>(*this, instrumentStage);
+    instruments[6] = std::make_unique<DrumKit>(*this, bandstand);
 }
 
 void Music_Intrument::Music_8_Call()
 {
-    instruments[8] = std::make_unique<Banjo>(instrumentStage);
+    instruments[8] = std::make_unique<Banjo>(bandstand);
 }
 
 void Music_Intrument::showChosenInstrument()
@@ -94,8 +95,8 @@ void Music_Intrument::showChosenInstrument()
     const auto staging = std::ranges::find(stagings, Music_Index, &Staging::instrument);
     if (staging == stagings.end())
         return;
-    instrumentStage.setPosition(GetPositionMin(staging->stagePlace));
-    instrumentStage.setScale(staging->stageScale * uniformScale);
+    bandstand.setPosition(GetPositionMin(staging->place));
+    bandstand.setScale(staging->scale * uniformScale);
     background.setPicture(staging->backdrop);
     chosen = instruments.at(Music_Index).get();
     chosen->show();

@@ -32,7 +32,7 @@ private:
         add(stretched("Music_Instrument_bg_4.png").scaled({layoutScaleY, layoutScaleX}).rotated(90).tagged(0));
     Sprite& backButton = add(placed("Level_Screen_back_btn.png", {580, 1076}).rotated(90).z(100));
     /// Never seen: it turns and scales the instruments and their dancers.
-    Sprite& instrumentStage = add(placed("Music_Instrument_phone.png", {250, 565}, 1.125f).rotated(90).opacity(0));
+    Sprite& bandstand = add(placed("Music_Instrument_phone.png", {250, 565}, 1.125f).rotated(90).opacity(0));
 
     /// By `Music_Index`. Those that stay hidden cost little, as a picture is decoded only when it is first drawn.
     std::map<int, std::unique_ptr<Instrument>> instruments;

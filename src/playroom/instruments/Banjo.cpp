@@ -22,17 +22,18 @@ struct StringPlan {
     const char* sound;
 };
 
-/// There are four sounds: the last two strings share one.
 constexpr std::array stringPlans{
-    StringPlan{{168, 208}, 4.5f, "Music_8_Key_1.mp3"},  StringPlan{{174, 186}, 0, "Music_8_Key_2.mp3"},
-    StringPlan{{179, 165}, -2, "Music_8_Key_3.mp3"},    StringPlan{{184, 146}, -4, "Music_8_Key_4.mp3"},
-    StringPlan{{191, 123}, -7.5f, "Music_8_Key_4.mp3"},
+    StringPlan{{168, 208}, 4.5f, "Music_8_Key_1.mp3"}, // the top string
+    StringPlan{{174, 186}, 0, "Music_8_Key_2.mp3"},
+    StringPlan{{179, 165}, -2, "Music_8_Key_3.mp3"},
+    StringPlan{{184, 146}, -4, "Music_8_Key_4.mp3"},
+    StringPlan{{191, 123}, -7.5f, "Music_8_Key_4.mp3"}, // shares the sound of the one above
 };
 
 } // namespace
 
-Banjo::Banjo(Node& stage)
-    : Instrument(stage, {panda}, sprite("Music_Instrument_instrument_6.png").at(400, 240).scaled(1.135f))
+Banjo::Banjo(Node& bandstand)
+    : Instrument(bandstand, {panda}, sprite("Music_Instrument_instrument_6.png").at(400, 240).scaled(1.135f))
 {
     root.add(sprite(root.picture()).at(370, 193));
     toneButtons.add(root, buttonPlans);

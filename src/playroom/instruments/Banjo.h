@@ -8,7 +8,7 @@ namespace clinic {
 /// Instrument 8: five strings that bend, and three tone buttons on the neck that only a tap can press.
 class Banjo : public Instrument {
 public:
-    explicit Banjo(Node& stage);
+    explicit Banjo(Node& bandstand);
 
     void tap(Vec2 point) override;
 

@@ -25,11 +25,11 @@ Action danceOf(const DancerPlan& plan)
 
 } // namespace
 
-Dancers::Dancers(Node& stage, std::initializer_list<DancerPlan> plans)
+Dancers::Dancers(Node& bandstand, std::initializer_list<DancerPlan> plans)
 {
     for (const auto& plan : plans) {
         auto& dancer =
-            stage.add(sprite(frameOf(plan, 1)).at(plan.place).scaled(plan.scale).tagged(notStartedTag).hidden());
+            bandstand.add(sprite(frameOf(plan, 1)).at(plan.place).scaled(plan.scale).tagged(notStartedTag).hidden());
         dancers.push_back({dancer, danceOf(plan)});
     }
 }

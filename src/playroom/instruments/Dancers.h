@@ -16,7 +16,7 @@ struct DancerPlan {
 /// The one or two animals beside an instrument, who dance while it is played and freeze when it is not.
 class Dancers {
 public:
-    Dancers(Node& stage, std::initializer_list<DancerPlan> plans);
+    Dancers(Node& bandstand, std::initializer_list<DancerPlan> plans);
 
     void show();
     /// Starts the dance, or goes on from the frame where it froze.

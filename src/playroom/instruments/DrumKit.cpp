@@ -59,8 +59,8 @@ constexpr std::size_t firstPedal = firstCymbal + cymbalPlans.size();
 
 } // namespace
 
-DrumKit::DrumKit(Scene& scene, Node& stage)
-    : Instrument(stage, {monkey},
+DrumKit::DrumKit(Scene& scene, Node& bandstand)
+    : Instrument(bandstand, {monkey},
                  sprite("Music_Instrument_instrument_Main_1.png").at(535, 200).scaled(1.125f).opacity(0),
                  Keys::Rearming::AllAtOnce),
       scene(scene)

@@ -8,7 +8,7 @@ namespace clinic {
 /// Instrument 6: five drums, four cymbals and two pedals. A drum or a cymbal shuts out touch while it shakes.
 class DrumKit : public Instrument {
 public:
-    DrumKit(Scene& scene, Node& stage);
+    DrumKit(Scene& scene, Node& bandstand);
 
     /// Where pieces overlap, only the first answers.
     void tap(Vec2 point) override { slide(point); }

@@ -4,9 +4,9 @@
 
 namespace clinic {
 
-Instrument::Instrument(Node& stage, std::initializer_list<DancerPlan> dancerPlans, Draft<Sprite> body,
+Instrument::Instrument(Node& bandstand, std::initializer_list<DancerPlan> dancerPlans, Draft<Sprite> body,
                        Keys::Rearming rearming)
-    : dancers(stage, dancerPlans), root(stage.add(std::move(body).hidden())), keys(root, rearming)
+    : dancers(bandstand, dancerPlans), root(bandstand.add(std::move(body).hidden())), keys(root, rearming)
 {
 }
 

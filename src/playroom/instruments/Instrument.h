@@ -5,8 +5,8 @@
 
 namespace clinic {
 
-/// What the seven instruments have in common: a body on the stage, keys on the body, and dancers behind it.
-/// Touches arrive as window points; every other point is in the space of the stage or of the body.
+/// What the seven instruments have in common: a body on the bandstand, keys on the body, and dancers behind it.
+/// Touches arrive as window points; every other point is in the space of the bandstand or of the body.
 class Instrument {
 public:
     virtual ~Instrument() = default;
@@ -19,7 +19,7 @@ public:
     virtual void lift(Vec2 point);
 
 protected:
-    Instrument(Node& stage, std::initializer_list<DancerPlan> dancerPlans, Draft<Sprite> body,
+    Instrument(Node& bandstand, std::initializer_list<DancerPlan> dancerPlans, Draft<Sprite> body,
                Keys::Rearming rearming = Keys::Rearming::ByEachOther);
 
     /// Plays the key's note, and sets the dancers dancing.

@@ -19,19 +19,23 @@ constexpr std::array keyPlans{
 constexpr std::size_t stickyKey = 3;
 
 constexpr std::array<Vec2, 2> horns{{{805, 200}, {805, 95}}};
+constexpr float flashRowY = 230;
 constexpr int flashOpacity = 100;
 constexpr float pressSeconds = 0.35f;
 
 } // namespace
 
-Keyboard::Keyboard(Scene& scene, Node& stage)
-    : Instrument(stage, {bunny}, sprite("Music_Instrument_instrument_1.png").at(360, 200).scaled(0.85f)), scene(scene)
+Keyboard::Keyboard(Scene& scene, Node& bandstand)
+    : Instrument(bandstand, {bunny}, sprite("Music_Instrument_instrument_1.png").at(360, 200).scaled(0.85f)),
+      scene(scene)
 {
     for (const auto& plan : keyPlans)
         keys.add(plan).setAnchor({0.5f, 0});
-    for (const auto& plan : keyPlans)
-        flashes.push_back(&root.add(
-            sprite("Music_Instrument_button_white.png").at(plan.place.x, 230).scaled(0).opacity(flashOpacity)));
+    for (const auto& plan : keyPlans) {
+        const Vec2 place{plan.place.x, flashRowY};
+        auto& flash = root.add(sprite("Music_Instrument_button_white.png").at(place).scaled(0).opacity(flashOpacity));
+        flashes.push_back(&flash);
+    }
 }
 
 void Keyboard::tap(Vec2 point)

@@ -8,7 +8,7 @@ namespace clinic {
 /// Instrument 1: five tall keys that squash and flash. A tap always sounds, and shuts out touch until the key is up.
 class Keyboard : public Instrument {
 public:
-    Keyboard(Scene& scene, Node& stage);
+    Keyboard(Scene& scene, Node& bandstand);
 
     void tap(Vec2 point) override;
 

@@ -30,7 +30,7 @@ public:
     /// Whether a key that answers arms the others again, or they all wait for `rearm`.
     enum class Rearming { ByEachOther, AllAtOnce };
 
-    explicit Keys(Node& root, Rearming rearming) : root(root), rearming(rearming) {}
+    Keys(Node& root, Rearming rearming) : root(root), rearming(rearming) {}
 
     Sprite& add(const KeyPlan& plan);
     const std::vector<Key>& all() const { return keys; }

@@ -11,34 +11,24 @@ namespace {
 constexpr DancerPlan mouse{"charcater1_", 13, {865, 435}, 0.75f};
 constexpr DancerPlan piglet{"charcater2_", 10, {175, 415}, 0.75f};
 
-constexpr std::array keyPlans{
-    KeyPlan{
-        {112, 185}, "Music_5_Key_1.mp3", "Music_Instrument_switch_blue_on.png", "Music_Instrument_switch_blue_off.png"},
-    KeyPlan{{220, 185},
-            "Music_5_Key_2.mp3",
-            "Music_Instrument_switch_green_on.png",
-            "Music_Instrument_switch_green_off.png"},
-    KeyPlan{{328, 185},
-            "Music_5_Key_3.mp3",
-            "Music_Instrument_switch_orange_on.png",
-            "Music_Instrument_switch_orange_off.png"},
-    KeyPlan{
-        {436, 185}, "Music_5_Key_4.mp3", "Music_Instrument_switch_pink_on.png", "Music_Instrument_switch_pink_off.png"},
-    KeyPlan{{544, 185},
-            "Music_5_Key_5.mp3",
-            "Music_Instrument_switch_purple_on.png",
-            "Music_Instrument_switch_purple_off.png"},
-    KeyPlan{
-        {652, 185}, "Music_5_Key_6.mp3", "Music_Instrument_switch_red_on.png", "Music_Instrument_switch_red_off.png"},
-    KeyPlan{{760, 185},
-            "Music_5_Key_7.mp3",
-            "Music_Instrument_switch_skyblue_on.png",
-            "Music_Instrument_switch_skyblue_off.png"},
-    KeyPlan{{868, 185},
-            "Music_5_Key_8.mp3",
-            "Music_Instrument_switch_yellow_on.png",
-            "Music_Instrument_switch_yellow_off.png"},
+struct ColourKey {
+    float x;
+    const char* sound;
+    const char* picture;
+    const char* pressedPicture;
 };
+
+constexpr float keyRowY = 185;
+constexpr auto colourKeys = std::to_array<ColourKey>({
+    {112, "Music_5_Key_1.mp3", "Music_Instrument_switch_blue_on.png", "Music_Instrument_switch_blue_off.png"},
+    {220, "Music_5_Key_2.mp3", "Music_Instrument_switch_green_on.png", "Music_Instrument_switch_green_off.png"},
+    {328, "Music_5_Key_3.mp3", "Music_Instrument_switch_orange_on.png", "Music_Instrument_switch_orange_off.png"},
+    {436, "Music_5_Key_4.mp3", "Music_Instrument_switch_pink_on.png", "Music_Instrument_switch_pink_off.png"},
+    {544, "Music_5_Key_5.mp3", "Music_Instrument_switch_purple_on.png", "Music_Instrument_switch_purple_off.png"},
+    {652, "Music_5_Key_6.mp3", "Music_Instrument_switch_red_on.png", "Music_Instrument_switch_red_off.png"},
+    {760, "Music_5_Key_7.mp3", "Music_Instrument_switch_skyblue_on.png", "Music_Instrument_switch_skyblue_off.png"},
+    {868, "Music_5_Key_8.mp3", "Music_Instrument_switch_yellow_on.png", "Music_Instrument_switch_yellow_off.png"},
+});
 
 constexpr std::array iconPlans{
     KeyPlan{{862, 335},
@@ -61,11 +51,11 @@ constexpr Vec2 lidCentre{505, 360};
 
 } // namespace
 
-Piano::Piano(Node& stage)
-    : Instrument(stage, {mouse, piglet}, sprite("Music_Instrument_piano_instrument_back.png").at(515, 175))
+Piano::Piano(Node& bandstand)
+    : Instrument(bandstand, {mouse, piglet}, sprite("Music_Instrument_piano_instrument_back.png").at(515, 175))
 {
-    for (const auto& plan : keyPlans)
-        keys.add(plan);
+    for (const auto& [x, note, picture, pressedPicture] : colourKeys)
+        keys.add({{x, keyRowY}, note, picture, pressedPicture});
     root.add(sprite("Music_Instrument_piano_instrument_front.png").at(496, 216));
     toneIcons.add(root, iconPlans);
 }

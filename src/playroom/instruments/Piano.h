@@ -8,7 +8,7 @@ namespace clinic {
 /// Instrument 5: eight coloured keys, and three tone icons on the lid that only a tap can press.
 class Piano : public Instrument {
 public:
-    explicit Piano(Node& stage);
+    explicit Piano(Node& bandstand);
 
     void tap(Vec2 point) override;
     void lift(Vec2 point) override;

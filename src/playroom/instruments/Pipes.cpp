@@ -23,8 +23,9 @@ constexpr std::array pipePlans{
 
 } // namespace
 
-Pipes::Pipes(Node& stage)
-    : Instrument(stage, {cat, puppy}, sprite("Music_Instrument_instrument_2.png").at(505, 205).scaled(1.12f).opacity(0))
+Pipes::Pipes(Node& bandstand)
+    : Instrument(bandstand, {cat, puppy},
+                 sprite("Music_Instrument_instrument_2.png").at(505, 205).scaled(1.12f).opacity(0))
 {
     for (const auto& plan : pipePlans)
         keys.add(plan).setAnchor({0.5f, 0});

@@ -7,7 +7,7 @@ namespace clinic {
 /// Instrument 2: seven pipes in a stand, which wobble and sing when they are struck.
 class Pipes : public Instrument {
 public:
-    explicit Pipes(Node& stage);
+    explicit Pipes(Node& bandstand);
 
 private:
     void showPlayed(const Key& pipe) override;

@@ -27,15 +27,15 @@ constexpr std::array<Vec2, 2> bellMouth{{{483, 330}, {550, 317}}};
 
 Action dip(Vec2 rest, Vec2 down, float squash)
 {
-    constexpr float each = 0.15f;
-    return sequence(together(moveTo(each, down), scaleTo(each, {1, squash})),
-                    together(moveTo(each, rest), scaleTo(each, 1)));
+    constexpr float seconds = 0.15f;
+    return sequence(together(moveTo(seconds, down), scaleTo(seconds, {1, squash})),
+                    together(moveTo(seconds, rest), scaleTo(seconds, 1)));
 }
 
 } // namespace
 
-Saxophone::Saxophone(Scene& scene, Node& stage)
-    : Instrument(stage, {lion}, sprite("Music_Instrument_instrument_Main_1.png").at(380, 215).scaled(1.135f)),
+Saxophone::Saxophone(Scene& scene, Node& bandstand)
+    : Instrument(bandstand, {lion}, sprite("Music_Instrument_instrument_Main_1.png").at(380, 215).scaled(1.135f)),
       scene(scene)
 {
     root.add(sprite(root.picture()).at(330, 196));

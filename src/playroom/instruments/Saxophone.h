@@ -9,7 +9,7 @@ namespace clinic {
 /// until the button is up.
 class Saxophone : public Instrument {
 public:
-    Saxophone(Scene& scene, Node& stage);
+    Saxophone(Scene& scene, Node& bandstand);
 
     void tap(Vec2 point) override;
 

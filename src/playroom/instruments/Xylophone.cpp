@@ -22,8 +22,8 @@ constexpr std::array barPlans{
 
 } // namespace
 
-Xylophone::Xylophone(Node& stage)
-    : Instrument(stage, {fox}, sprite("Music_Instrument_zylophone_back.png").at(640, 245).scaled(0.8f))
+Xylophone::Xylophone(Node& bandstand)
+    : Instrument(bandstand, {fox}, sprite("Music_Instrument_zylophone_back.png").at(640, 245).scaled(0.8f))
 {
     for (const auto& plan : barPlans)
         keys.add(plan);

@@ -7,7 +7,7 @@ namespace clinic {
 /// Instrument 4: eight bars. The one struck last looks struck until the finger lifts.
 class Xylophone : public Instrument {
 public:
-    explicit Xylophone(Node& stage);
+    explicit Xylophone(Node& bandstand);
 
     void lift(Vec2 point) override;
 

@@ -8,13 +8,13 @@ constexpr int soundedTag = 2;
 /// A corner of the window that no instrument reaches.
 constexpr Vec2 emptyFloor{1, 1};
 
-/// The keys and tone buttons: whatever has a tag and lies on the instrument that the stage shows.
+/// The keys and tone buttons: whatever has a tag and lies on the instrument that the bandstand shows.
 std::vector<const Node*> keysSeenBy(const Child& child)
 {
-    const Node& stage = child.find("Music_Instrument_phone.png");
+    const Node& bandstand = child.find("Music_Instrument_phone.png");
     std::vector<const Node*> keys;
-    stage.visit([&](const Node& node) {
-        if (node.shown() && node.tag() > 0 && node.parent()->parent() == &stage)
+    bandstand.visit([&](const Node& node) {
+        if (node.shown() && node.tag() > 0 && node.parent()->parent() == &bandstand)
             keys.push_back(&node);
     });
     return keys;
