@@ -55,9 +55,9 @@ Action Scene::praise()
     return call([this] { RandomSound(); });
 }
 
-void Scene::addAdPanel(Edge edge)
+Sprite& Scene::addAdPanel(Edge edge)
 {
-    add(stretched("AddPannel.png", {320, edge == Edge::Top ? 1081 : 55}).z(adPanelZ));
+    return add(stretched("AddPannel.png", {320, edge == Edge::Top ? 1081 : 55}).z(adPanelZ));
 }
 
 Sprite& Scene::addBackButton()

@@ -80,7 +80,7 @@ protected:
     /// `column` design points, so 320 centres it.
     Vec2 undistorted(Vec2 designPoint, float column) const;
 
-    void addAdPanel(Edge edge);
+    Sprite& addAdPanel(Edge edge);
     Sprite& addBackButton();
 
     /// Stores `touchPoint` and calls `TouchOnSprite`.

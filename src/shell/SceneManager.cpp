@@ -7,8 +7,10 @@
 #include "dental/PlayScreen_Extra_Tools.h"
 #include "dental/ToothBrush_Screen.h"
 #include "engine/Stage.h"
+#include "playroom/LastScreen.h"
 #include "playroom/Music_Intrument.h"
 #include "playroom/Music_Intrument_LevelScreen.h"
+#include "playroom/Self_Drawing_Class.h"
 #include "rooms/EarScreen.h"
 #include "rooms/EyeCheckUpScreen.h"
 #include "rooms/FootScreen.h"
@@ -90,12 +92,12 @@ void SceneManager::OnToothBrush_Screen()
 
 void SceneManager::OnLastScreen()
 {
-    stage().present(std::make_unique<Unbuilt>("LastScreen"));
+    switchTo<LastScreen>();
 }
 
 void SceneManager::OnSelf_Drawing_Class()
 {
-    stage().present(std::make_unique<Unbuilt>("Self_Drawing_Class"));
+    switchTo<Self_Drawing_Class>();
 }
 
 void SceneManager::OnMusic_Intrument_LevelScreen()
