@@ -21,11 +21,6 @@ namespace clinic {
 
 namespace {
 
-/// Stands in for a scene that is still to come.
-struct Unbuilt : Scene {
-    explicit Unbuilt(const char* name) : Scene(name) {}
-};
-
 template <class Target>
 void switchTo()
 {
