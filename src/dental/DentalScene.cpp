@@ -16,6 +16,16 @@ void DentalScene::CallPartical(Vec2 point, const std::string& file)
     addBurst(head, point, file);
 }
 
+Action DentalScene::completeTask()
+{
+    return call([this] { Complete_Task(); });
+}
+
+Action DentalScene::showHint()
+{
+    return call([this] { Hand_Move_Call(); });
+}
+
 bool DentalScene::skippedBy(const SkipButton& button) const
 {
     if (!button.press(touchPoint))

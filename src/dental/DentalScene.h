@@ -24,6 +24,14 @@ protected:
 
     DentalScene(std::string className, DentalFace::Visit visit);
 
+    /// Ends the current step and begins the next.
+    virtual void Complete_Task() = 0;
+    /// Starts the current step's hint.
+    virtual void Hand_Move_Call() = 0;
+    // These two as steps of a sequence.
+    Action completeTask();
+    Action showHint();
+
     /// Leaves for the toy room if `touchPoint` is on the button, and says whether it did.
     bool skippedBy(const SkipButton& button) const;
 

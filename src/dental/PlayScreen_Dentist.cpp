@@ -206,16 +206,6 @@ void PlayScreen_Dentist::celebrateAt(Vec2 point)
     RandomSound();
 }
 
-Action PlayScreen_Dentist::completeTask()
-{
-    return call([this] { Complete_Task(); });
-}
-
-Action PlayScreen_Dentist::showHint()
-{
-    return call([this] { Hand_Move_Call(); });
-}
-
 Action PlayScreen_Dentist::restEyes()
 {
     return call([this] { Eye_Animation_Call(); });

@@ -67,12 +67,8 @@ private:
     void Injection_Call_Process(Sprite& pimple);
     void finishInjections();
     void DustRemoverRest_Call();
-    void Complete_Task();
-    void Hand_Move_Call();
-
-    // These three as steps of a sequence.
-    Action completeTask();
-    Action showHint();
+    void Complete_Task() override;
+    void Hand_Move_Call() override;
     Action restEyes();
 
     void TouchOnSprite() override;

@@ -136,16 +136,6 @@ void PlayScreen_Extra_Tools::takeBracesOff()
         brace->run(sequence(delay(1), leaving(*brace)));
 }
 
-Action PlayScreen_Extra_Tools::completeTask()
-{
-    return call([this] { Complete_Task(); });
-}
-
-Action PlayScreen_Extra_Tools::showHint()
-{
-    return call([this] { Hand_Move_Call(); });
-}
-
 void PlayScreen_Extra_Tools::TouchOnSprite()
 {
     if (exitPopup.isOpen())

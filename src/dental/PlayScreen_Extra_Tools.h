@@ -36,15 +36,11 @@ public:
 private:
     void Hide_Call_Loading();
     void Loadding_Call();
-    void Hand_Move_Call();
-    void Complete_Task();
+    void Hand_Move_Call() override;
+    void Complete_Task() override;
     void beginStep(Step next);
     void bringBrace(Sprite& brace);
     void takeBracesOff();
-
-    // These two as steps of a sequence.
-    Action completeTask();
-    Action showHint();
 
     void TouchOnSprite() override;
     bool isFreeAndTapped(const Sprite& tool) const;

@@ -113,21 +113,10 @@ void ToothBrush_Screen::smile()
     smilingFace.setPosition({356, 680});
     smilingFace.show();
 
-    float wait = 0;
-    std::vector<Action> finale;
-    for (const Vec2 point : smileBursts)
-        finale.push_back(sequence(delay(std::exchange(wait, 0.3f)), burst(point, sparkles)));
-    smilingFace.run(sequence(sequence(std::move(finale)), delay(2), completeTask()));
-}
-
-Action ToothBrush_Screen::completeTask()
-{
-    return call([this] { Complete_Task(); });
-}
-
-Action ToothBrush_Screen::showHint()
-{
-    return call([this] { Hand_Move_Call(); });
+    Action bursts = burst(smileBursts.front(), sparkles);
+    for (const Vec2 point : std::span(smileBursts).subspan(1))
+        bursts = sequence(bursts, delay(0.3f), burst(point, sparkles));
+    smilingFace.run(sequence(bursts, delay(2), completeTask()));
 }
 
 } // namespace clinic

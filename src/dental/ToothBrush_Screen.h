@@ -38,15 +38,11 @@ private:
     static constexpr Vec2 leftParking{-405, 210};
 
     void Brush_After_Selection_Call();
-    void Hand_Move_Call();
-    void Complete_Task();
+    void Hand_Move_Call() override;
+    void Complete_Task() override;
     void finishBrushing();
     void finishWashing();
     void smile();
-
-    // These two as steps of a sequence.
-    Action completeTask();
-    Action showHint();
 
     void TouchOnSprite() override;
     bool isArmedAndTapped(const Sprite& tool) const { return tool.tag() == armedTag && tapped(tool); }

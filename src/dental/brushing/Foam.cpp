@@ -11,7 +11,9 @@ constexpr int nearlyGone = 10;
 
 Draft<Sprite> bubblesOf(Row row)
 {
-    return row == Row::Upper ? sprite("Dentist_feen_2.png").at(376, 817) : sprite("Dentist_feen_1.png").at(370, 665);
+    if (row == Row::Upper)
+        return sprite("Dentist_feen_2.png").at(376, 817);
+    return sprite("Dentist_feen_1.png").at(370, 665);
 }
 
 } // namespace
