@@ -194,6 +194,14 @@ TEST_F(XRay, BoneFitsOnlyItsOwnPlaceAndTheDemoEndsWithTheFirstFit)
     EXPECT_FALSE(child.sees("Hand1.png"));
 }
 
+TEST_F(XRay, DemoFingertipStartsOnTheBoneThatItCarries)
+{
+    openPuzzle();
+    const Vec2 fingertip = centreOf(looseBone(1)) + Vec2{55, 35};
+    child.drag(fingertip, centreOf(*child.all("XRay_Puzzle_part_1.png").front()));
+    EXPECT_FALSE(child.sees("Hand1.png"));
+}
+
 TEST(XRayPictures, SkeletonShowsOnlyThroughTheGlass)
 {
     XRayRoom room({.realGraphics = true});
