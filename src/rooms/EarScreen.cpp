@@ -151,7 +151,7 @@ void EarScreen::takeIfTapped(EarTool& tool, Step holding)
     if (!tapped(tool.body))
         return;
     step = holding;
-    CallSound(selectSound);
+    CallSound(roomCue::taken);
     tool.take();
 }
 
@@ -198,6 +198,15 @@ void EarScreen::touchEnded(const Touch& touch)
         wires.lift(touch.point);
 }
 
+GermMaze::Events EarScreen::mazeEvents()
+{
+    return {
+        .ballReturned = [this] { HandMoveCall(); },
+        .won = [this] { Alert_JumsKill_Process(); },
+        .skipped = [this] { skipMaze(); },
+    };
+}
+
 void EarScreen::openMaze()
 {
     hint.dismiss();
@@ -228,7 +237,7 @@ void EarScreen::openWires()
     hint.dismiss();
     prompt.open();
     step = Step::Wires;
-    CallSound(selectSound);
+    CallSound(roomCue::taken);
     boardBackdrop.show();
     wires.open();
 }

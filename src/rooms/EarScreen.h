@@ -57,6 +57,7 @@ private:
     void touchEnded(const Touch& touch) override;
     void takeIfTapped(EarTool& tool, Step holding);
 
+    GermMaze::Events mazeEvents();
     void openMaze();
     void Alert_JumsKill_Process();
     void skipMaze();
@@ -70,19 +71,14 @@ private:
     Sprite& background = add(stretched("EarScreen_bg.png"));
     Sprite& boardBackdrop = add(stretched("BlackBG.png").opacity(200).hidden().z(100));
     Ear ear{*this};
-    HandHint hint{add(placed("Hand1_1.png", farAway).z(1000))};
+    HandHint hint{addHand()};
     Sprite& bottomPanel = add(compressed("EarScreen_bottom_panel.png", {320, 170}).scaled(layoutScale()));
     Laser laser{*this, ear, hint};
     Shower shower{*this, ear, hint, [this] { Load_Tools_Call(); }};
     GermCatcher catcher{*this, ear};
     DropBottle bottle{*this, ear};
     RotatePrompt prompt{*this, [this] { HandMoveCall(); }};
-    GermMaze maze{*this,
-                  ear,
-                  hint,
-                  {.ballReturned = [this] { HandMoveCall(); },
-                   .won = [this] { Alert_JumsKill_Process(); },
-                   .skipped = [this] { skipMaze(); }}};
+    GermMaze maze{*this, ear, hint, mazeEvents()};
     WirePuzzle wires{*this, hint, [this] { finishWires(); }};
 };
 

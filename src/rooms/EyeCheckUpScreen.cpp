@@ -50,7 +50,7 @@ void EyeCheckUpScreen::TouchOnSprite()
     if (grabbed != sliders.end()) {
         active = &*grabbed;
         hand.dismiss();
-        whirr.start("10 - tools selcet.mp3");
+        whirr.start(roomCue::taken);
     }
 
     if (skipButton.press(touchPoint))
@@ -74,14 +74,19 @@ void EyeCheckUpScreen::touchEnded(const Touch& touch)
 {
     const auto released =
         std::ranges::find_if(releaseOrder, [&](std::size_t index) { return sliders[index].isUnder(touch.point); });
-    if (released != releaseOrder.end()) {
-        active = nullptr;
-        sliders[*released].keepInSlot();
-    }
+    if (released != releaseOrder.end())
+        release(sliders[*released]);
 
     silence();
     for (Sprite* ghost : ghosts)
         ghost->setOpacity(ghostOpacity);
+}
+
+void EyeCheckUpScreen::release(ChartSlider& slider)
+{
+    active = nullptr;
+    silence();
+    slider.keepInSlot();
 }
 
 void EyeCheckUpScreen::silence()

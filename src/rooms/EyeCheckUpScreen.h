@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rooms/Conventions.h"
 #include "rooms/eyes/ChartSlider.h"
 #include "shell/HandHint.h"
 #include "shell/Scene.h"
@@ -19,6 +20,7 @@ private:
 
     Sprite& furnish();
     Sprite* addGhost(Vec2 place);
+    void release(ChartSlider& slider);
     void silence();
     void All_Done();
     void CAll_NextScreen();
@@ -27,7 +29,7 @@ private:
     ChartSlider::Ghosts ghosts{addGhost({267, 720}), addGhost({367, 620})};
     Sprite& machine = container.add(sprite("EyeCheckUp_Screen_machine.png").at(320, 655));
     std::vector<ChartSlider> sliders = ChartSlider::addAll(machine, ghosts);
-    HandHint hand{machine.add(sprite("Hand1.png").rotated(20).tagged(1).z(100))};
+    HandHint hand{machine.add(sprite("Hand1.png").rotated(20).tagged(roomTag::armed).z(100))};
     SkipButton skipButton = SkipButton::pulsing(*this);
 
     SoundLoop whirr;

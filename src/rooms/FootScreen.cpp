@@ -4,7 +4,6 @@
 #include "shell/SceneManager.h"
 #include "shell/SharedState.h"
 
-#include <algorithm>
 #include <array>
 
 namespace clinic {
@@ -12,18 +11,6 @@ namespace clinic {
 namespace {
 
 using enum FootScreen::Step;
-
-/// The design point from which a step's tool slides to the middle of the counter.
-struct Entrance {
-    FootScreen::Step step;
-    Vec2 from;
-};
-
-constexpr std::array entrances{
-    Entrance{TakeTweezers, {-320, 150}}, Entrance{TakeTissue, {850, 150}},        Entrance{TakeSyringe, {850, 150}},
-    Entrance{TakeIce, {850, 150}},       Entrance{TakeFirstBandage, {-350, 200}}, Entrance{TakeCotton, {850, 160}},
-    Entrance{TakeSpray, {-350, 200}},    Entrance{TakeTube, {-350, 160}},
-};
 
 // Where used tools go, in window points.
 constexpr float leftExit = -350;
@@ -94,16 +81,29 @@ Sprite* FootScreen::wantedTool() const
 
 void FootScreen::Load_Tools_Call()
 {
-    if (step == StartClock) {
+    switch (step) {
+    case TakeTweezers:
+        return slideIn({-320, 150});
+    case TakeTissue:
+    case TakeSyringe:
+    case TakeIce:
+        return slideIn({850, 150});
+    case TakeFirstBandage:
+    case TakeSpray:
+        return slideIn({-350, 200});
+    case TakeCotton:
+        return slideIn({850, 160});
+    case TakeTube:
+        return slideIn({-350, 160});
+    case StartClock:
         step = WaitForClock;
-        clock.start([this] { Load_Tools_Call(); });
-    } else if (step == WaitForClock) {
+        return clock.start([this] { Load_Tools_Call(); });
+    case WaitForClock:
         step = TakeCotton;
         clock.close();
-        takeBandagesOff();
-    } else if (const auto* entrance = std::ranges::find(entrances, step, &Entrance::step);
-               entrance != entrances.end()) {
-        slideIn(entrance->from);
+        return takeBandagesOff();
+    default:
+        return;
     }
 }
 
@@ -116,11 +116,8 @@ void FootScreen::slideIn(Vec2 from)
 
 void FootScreen::takeBandagesOff()
 {
-    const auto sparkleOver = [this](const Foot::Mark& wound) {
-        return burst(GetPositionMinCompress(wound.sparklesAt), sparkles);
-    };
-    foot.lowerBandage.run(sequence(delay(0.5f), hide(), sparkleOver(foot.bandageWounds.back())));
-    foot.upperBandage.run(sequence(delay(0.65f), hide(), sparkleOver(foot.bandageWounds.front()), delay(0.35f),
+    foot.lowerBandage.run(sequence(delay(0.5f), hide(), sparkles(foot.bandageWounds.back().sparklesAt)));
+    foot.upperBandage.run(sequence(delay(0.65f), hide(), sparkles(foot.bandageWounds.front().sparklesAt), delay(0.35f),
                                    call([this] { Load_Tools_Call(); })));
 }
 

@@ -63,7 +63,6 @@ public:
 
 private:
     static constexpr Vec2 onCounter{320, 150};
-    static constexpr auto sparkles = "bl_MackUp.plist";
 
     Foot furnish();
     Sprite& addTool(const std::string& picture, float factor = 1);
@@ -74,6 +73,7 @@ private:
     void HandMoveCall();
     Action complete();
 
+    /// The wanted tool comes in level, from a design point beside the window to the middle of the counter.
     void slideIn(Vec2 from);
     void changeTools(Step next, std::initializer_list<Sprite*> used, float exitX);
     static void leave(Sprite& tool, Vec2 exit);
@@ -120,7 +120,7 @@ private:
     Sprite& sprayBottle = addTool("FootCareScreen_Foot_spery_bottle.png");
     Sprite& creamTube = addTool("FootCareScreen_cream1.png");
     Sprite& creamHand = addTool("JelHand.png", 1.125f);
-    HandHint hint{add(compressed("Hand1_1.png", {farAway.x, 265}).z(1000))};
+    HandHint hint{addHand()};
 };
 
 } // namespace clinic

@@ -24,6 +24,16 @@ Sprite& TreatmentRoom::addTargetRing(Node& bodyPart)
     return ring;
 }
 
+Draft<Sprite> TreatmentRoom::unseenBox()
+{
+    return sprite("Ear_Screen_girl_face_eye.png").at(farAway).tinted(black).opacity(0);
+}
+
+Sprite& TreatmentRoom::addHand()
+{
+    return add(compressed("Hand1_1.png", {farAway.x, 265}).z(1000));
+}
+
 void TreatmentRoom::requestAdvertisements()
 {
     InterfaceJNI::BannerShow_Header();

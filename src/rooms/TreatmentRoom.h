@@ -1,5 +1,6 @@
 #pragma once
 
+#include "rooms/Conventions.h"
 #include "shell/Scene.h"
 
 namespace clinic {
@@ -12,11 +13,20 @@ public:
     Draft<Sprite> compressed(const std::string& picture, Vec2 designPoint, float factor = 1) const;
     /// A turning ring, hidden until a step lays it over a mark.
     static Sprite& addTargetRing(Node& bodyPart);
+    /// Never seen: its box is a tool's tip, or a zone that a tip must reach.
+    static Draft<Sprite> unseenBox();
+
+    /// Sparkles at a compressed point.
+    void sparkle(Vec2 designPoint) { CallPartical(GetPositionMinCompress(designPoint), roomCue::mended); }
+    /// The same as a step of a sequence.
+    Action sparkles(Vec2 designPoint) { return burst(GetPositionMinCompress(designPoint), roomCue::mended); }
 
 protected:
     /// Adds the ad panel strip, and starts the praise somewhere in its first ten entries.
     explicit TreatmentRoom(std::string className);
 
+    /// The pointing hand, out of sight until the first hint.
+    Sprite& addHand();
     static void requestAdvertisements();
 
 private:

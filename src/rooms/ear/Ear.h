@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/ear/EarCommon.h"
+#include "rooms/TreatmentRoom.h"
 #include "rooms/ear/Germ.h"
 
 namespace clinic {
@@ -19,22 +19,20 @@ public:
     Sprite& patient;
     /// Never seen: it only places and scales its children.
     Sprite& face;
-    Sprite& bigEar = face.add(sprite("Ear_Screen_big_ear_left.png").at(312, 385).scaled(1.15f).tagged(earTag::armed));
-    Sprite& zone = face.add(unseenBox().at(309, 390).rotated(20).scaled({4, 6}));
+    Sprite& bigEar = face.add(sprite("Ear_Screen_big_ear_left.png").at(312, 385).scaled(1.15f).tagged(roomTag::armed));
+    Sprite& zone = face.add(TreatmentRoom::unseenBox().at(309, 390).rotated(20).scaled({4, 6}));
 
     Sprite& redPatch = bigEar.add(sprite("Ear_Screen_redish.png").at(149, 236));
     Sprite& jointLine = bigEar.add(sprite("Ear_Screen_JointLine_Samll.png").at(45, 253).scaled(0.9f).flippedX());
     Sprite& germA = bigEar.add(greenGerm.at(68, 363));
     Sprite& germB = bigEar.add(purpleGerm.at(134, 254).scaled(0.85f));
     Sprite& darkPatch = bigEar.add(sprite("Ear_Screen_dirt_3_1.png").at(141, 238).scaled(1.05f).opacity(120));
-    Sprite& upperDirt = bigEar.add(sprite("Ear_Screen_dirt_2.png").at(188, 407).flippedX().tagged(earTag::armed));
+    Sprite& upperDirt = bigEar.add(sprite("Ear_Screen_dirt_2.png").at(188, 407).flippedX().tagged(roomTag::armed));
     Sprite& lowerDirt = bigEar.add(
-        sprite("Ear_Screen_dirt_1.png").at(218, 158).rotated(-60).scaled(0.7f).flippedX().tagged(earTag::armed));
+        sprite("Ear_Screen_dirt_1.png").at(218, 158).rotated(-60).scaled(0.7f).flippedX().tagged(roomTag::armed));
 
 private:
-    static Draft<Sprite> unseenBox() { return sprite("Ear_Screen_girl_face_eye.png").tinted(black).opacity(0); }
-
-    Sprite& toolTip = face.add(unseenBox().at(farAway));
+    Sprite& toolTip = face.add(TreatmentRoom::unseenBox());
 };
 
 } // namespace clinic

@@ -1,6 +1,7 @@
 #include "rooms/ear/GermMaze.h"
 
 #include "engine/Stage.h"
+#include "rooms/ear/Board.h"
 
 #include <algorithm>
 #include <array>
@@ -15,8 +16,8 @@ constexpr Vec2 hitBoxRest{788, 255};
 /// The ball rides above the finger, where it can be seen.
 constexpr Vec2 ballLead{0, 30};
 
-constexpr int lying = earTag::armed;
-constexpr int held = earTag::unarmed;
+constexpr int lying = roomTag::armed;
+constexpr int held = roomTag::unarmed;
 
 /// How long a catch shuts out touches.
 constexpr float catchSeconds = 1.5f;
@@ -44,6 +45,12 @@ void vanish(Sprite& germ)
     germ.hide();
 }
 
+Action shrivel(const Germ& germ)
+{
+    const Action shudder = sequence(rotateBy(0.15f, -10), rotateBy(0.15f, 10));
+    return sequence(shudder, germ.dropDead(), delay(0.15f), scaleTo(0.15f, 0), delay(0.15f), hide());
+}
+
 Action hopOnAndReturn(const Sprite& germ)
 {
     return sequence(jumpTo(0.5f, germ.position(), 20, 2), delay(0.5f), hide(), moveTo(0.01f, ballStart));
@@ -56,8 +63,8 @@ GermMaze::GermMaze(TreatmentRoom& room, Ear& ear, HandHint& hint, Events events)
       events(std::move(events)), skipButton(board.add(sprite("Skip_button.png").at(750, 475))),
       arrow(board.add(sprite("Ear_Screen_earprocess1_arrow.png").at(496, 265).opacity(120))),
       ball(board.add(sprite(ballPicture).at(ballStart).scaled(0.825f).tagged(lying).z(2))),
-      first{greenGerm, board.add(greenGerm.at(355, 468).scaled(germScale).tagged(earTag::armed)), ear.germA},
-      second{purpleGerm, board.add(purpleGerm.at(412, 435).scaled(germScale).tagged(earTag::unarmed)), ear.germB},
+      first{greenGerm, board.add(greenGerm.at(355, 468).scaled(germScale).tagged(roomTag::armed)), ear.germA},
+      second{purpleGerm, board.add(purpleGerm.at(412, 435).scaled(germScale).tagged(roomTag::unarmed)), ear.germB},
       hitBox(board.add(sprite(ballPicture).at(ballStart).scaled(0.7f).tinted(black).opacity(0)))
 {
     for (const auto& [picture, at] : strips)
@@ -88,7 +95,7 @@ void GermMaze::skip()
     CallSound("BtnSound.mp3");
     vanish(first.onEar);
     vanish(second.onEar);
-    ear.bigEar.setTag(earTag::unarmed);
+    ear.bigEar.setTag(roomTag::unarmed);
     events.skipped();
 }
 
@@ -118,7 +125,7 @@ void GermMaze::lift()
 
 bool GermMaze::ballIsOn(const Quarry& germ) const
 {
-    return germ.onBoard.tag() == earTag::armed && germ.onBoard.meets(hitBox);
+    return germ.onBoard.tag() == roomTag::armed && germ.onBoard.meets(hitBox);
 }
 
 bool GermMaze::ballIsInCorridor() const
@@ -128,20 +135,22 @@ bool GermMaze::ballIsInCorridor() const
 
 void GermMaze::catchFirst()
 {
-    pounceOn(first, call([] {}));
-    second.onBoard.setTag(earTag::armed);
+    pounceOn(first);
+    first.onBoard.run(shrivel(first.kind));
+    second.onBoard.setTag(roomTag::armed);
     ball.run(sequence(hopOnAndReturn(first.onBoard), delay(1), call(events.ballReturned)));
     ball.run(sequence(delay(catchSeconds), show(), room.enableTouch()));
 }
 
 void GermMaze::catchSecond()
 {
-    pounceOn(second, call(events.won));
+    pounceOn(second);
+    second.onBoard.run(sequence(shrivel(second.kind), call(events.won)));
     ball.run(hopOnAndReturn(second.onBoard));
     ball.run(sequence(delay(catchSeconds), room.enableTouch()));
 }
 
-void GermMaze::pounceOn(const Quarry& germ, const Action& onceDead)
+void GermMaze::pounceOn(const Quarry& germ)
 {
     room.TouchEnable(false);
     ball.stopActions();
@@ -151,10 +160,8 @@ void GermMaze::pounceOn(const Quarry& germ, const Action& onceDead)
 
     CallSound(squeals.at(stage().random().below(squeals.size())));
     vanish(germ.onEar);
-    germ.onBoard.setTag(earTag::unarmed);
+    germ.onBoard.setTag(roomTag::unarmed);
     germ.onBoard.stopActions();
-    germ.onBoard.run(sequence(rotateBy(0.15f, -10), rotateBy(0.15f, 10), germ.kind.dropDead(), delay(0.15f),
-                              scaleTo(0.15f, 0), delay(0.15f), hide(), onceDead));
 }
 
 void GermMaze::bumpIntoWall()

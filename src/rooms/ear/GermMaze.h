@@ -38,7 +38,7 @@ private:
     bool ballIsInCorridor() const;
     void catchFirst();
     void catchSecond();
-    void pounceOn(const Quarry& germ, const Action& onceDead);
+    void pounceOn(const Quarry& germ);
     void bumpIntoWall();
     void putBallBack();
 

@@ -9,7 +9,7 @@ namespace {
 constexpr auto heldPicture = "Ear_Screen_lasere_tool_1.png";
 constexpr auto lightPicture = "Ear_Screen_lasere_tool_light1.png";
 
-constexpr int fadeAMove = 2;
+constexpr int fadePerMove = 2;
 constexpr int goneAtOpacity = 19;
 
 struct Shrink {
@@ -23,7 +23,7 @@ constexpr std::array shrinks{Shrink{100, 0.6f}, Shrink{76, 0.5f}, Shrink{52, 0.4
 
 Laser::Laser(TreatmentRoom& room, Ear& ear, HandHint& hint)
     : EarTool(room, ear, {.onTray = "EarScreen_Tool_1.png", .held = heldPicture}), hint(hint),
-      light(body.add(sprite(lightPicture).at(-40, 520).tagged(earTag::armed).opacity(0).hidden())),
+      light(body.add(sprite(lightPicture).at(-40, 520).tagged(roomTag::armed).opacity(0).hidden())),
       overlay(body.add(sprite(heldPicture).at(108, 274).opacity(0)))
 {
     light.run(forever(
@@ -49,7 +49,7 @@ bool Laser::burn(Vec2 finger)
 
     hint.dismiss();
     Sprite& patch = ear.darkPatch;
-    patch.setOpacity(patch.opacity() - fadeAMove);
+    patch.setOpacity(patch.opacity() - fadePerMove);
     for (const auto& [atOpacity, factor] : shrinks)
         if (patch.opacity() == atOpacity)
             patch.run(scaleTo(0.55f, patch.scale() * factor));
@@ -58,13 +58,13 @@ bool Laser::burn(Vec2 finger)
 
     patch.setOpacity(0);
     room.RandomSound();
-    room.CallPartical(room.GetPositionMinCompress({335, 675}), sparkleBurst);
+    room.sparkle({335, 675});
     return true;
 }
 
 void Laser::switchLight(bool on)
 {
-    light.setTag(on ? earTag::unarmed : earTag::armed);
+    light.setTag(on ? roomTag::unarmed : roomTag::armed);
     light.setVisible(on);
 }
 

@@ -1,6 +1,6 @@
 #include "rooms/ear/RotatePrompt.h"
 
-#include "rooms/ear/EarCommon.h"
+#include "rooms/ear/Board.h"
 
 namespace clinic {
 

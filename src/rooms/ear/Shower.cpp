@@ -7,7 +7,7 @@ namespace {
 constexpr auto heldPicture = "Ear_Screen_tool4.png";
 constexpr auto streamPicture = "Ear_Screen_Water_1.png";
 
-constexpr int fadeAMove = 2;
+constexpr int fadePerMove = 2;
 constexpr int goneAtOpacity = 39;
 
 } // namespace
@@ -15,10 +15,10 @@ constexpr int goneAtOpacity = 39;
 Shower::Shower(TreatmentRoom& room, Ear& ear, HandHint& hint, Callback markWashed)
     : EarTool(room, ear, {.onTray = "EarScreen_Tool_2.png", .held = heldPicture}), hint(hint),
       markWashed(std::move(markWashed)),
-      stream(body.add(sprite(streamPicture).at(-50, 608).tagged(earTag::armed).hidden())),
+      stream(body.add(sprite(streamPicture).at(-50, 608).tagged(roomTag::armed).hidden())),
       overlay(body.add(sprite(heldPicture).at(87, 333).opacity(0))),
-      marks{Mark{ear.upperDirt, TreatmentRoom::addTargetRing(ear.bigEar), {455, 900}, true},
-            Mark{ear.lowerDirt, TreatmentRoom::addTargetRing(ear.bigEar), {485, 680}, false}},
+      marks{Mark{ear.upperDirt, TreatmentRoom::addTargetRing(ear.bigEar), {455, 900}, /*praisedFirst*/ true},
+            Mark{ear.lowerDirt, TreatmentRoom::addTargetRing(ear.bigEar), {485, 680}, /*praisedFirst*/ false}},
       tip(TreatmentRoom::addTargetRing(ear.bigEar))
 {
     body.setScale({-room.uniformScale, room.uniformScale});
@@ -42,7 +42,7 @@ void Shower::wash(Vec2 finger)
     tip.setScale(0.85f);
 
     for (const Mark& mark : marks) {
-        if (mark.dirt.tag() == earTag::armed && mark.ring.meets(tip)) {
+        if (mark.dirt.tag() == roomTag::armed && mark.ring.meets(tip)) {
             rinse(mark);
             return;
         }
@@ -55,12 +55,12 @@ void Shower::rinse(const Mark& mark)
     turnOn();
     hint.dismiss();
     if (mark.dirt.opacity() > goneAtOpacity) {
-        mark.dirt.setOpacity(mark.dirt.opacity() - fadeAMove);
+        mark.dirt.setOpacity(mark.dirt.opacity() - fadePerMove);
         return;
     }
 
     mark.ring.hide();
-    mark.dirt.setTag(earTag::unarmed);
+    mark.dirt.setTag(roomTag::unarmed);
     mark.dirt.setOpacity(0);
     mark.dirt.hide();
     if (mark.praisedFirst) {
@@ -70,22 +70,22 @@ void Shower::rinse(const Mark& mark)
         markWashed();
         room.RandomSound();
     }
-    room.CallPartical(room.GetPositionMinCompress(mark.burstAt), sparkleBurst);
+    room.sparkle(mark.sparklesAt);
 }
 
 void Shower::turnOn()
 {
-    if (stream.tag() != earTag::armed)
+    if (stream.tag() != roomTag::armed)
         return;
     body.run(forever(sound("shower.mp3"), delay(0.9f)));
-    stream.setTag(earTag::unarmed);
+    stream.setTag(roomTag::unarmed);
     stream.show();
 }
 
 void Shower::turnOff()
 {
     body.stopActions();
-    stream.setTag(earTag::armed);
+    stream.setTag(roomTag::armed);
     stream.hide();
 }
 

@@ -22,7 +22,7 @@ private:
     struct Mark {
         Sprite& dirt;
         Sprite& ring;
-        Vec2 burstAt;
+        Vec2 sparklesAt;
         /// If this mark is the last, the end of the step then cuts its praise short.
         bool praisedFirst;
     };

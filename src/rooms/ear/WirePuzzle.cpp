@@ -1,6 +1,6 @@
 #include "rooms/ear/WirePuzzle.h"
 
-#include "rooms/ear/EarCommon.h"
+#include "rooms/ear/Board.h"
 
 #include <algorithm>
 #include <span>
@@ -19,7 +19,7 @@ struct WirePlan {
     Piece arrow;
     std::span<const Vec2> route;
     const char* wholePicture;
-    Vec2 burstAt; ///< A compressed point; the others are on the board.
+    Vec2 sparklesAt; ///< A compressed point; the others are on the board.
 };
 
 constexpr std::array<Vec2, 4> route1{{{202, 427}, {332, 427}, {332, 253}, {427, 254}}};
@@ -64,7 +64,7 @@ std::vector<Sprite*> addWaypoints(Sprite& board, std::span<const Vec2> route)
 {
     std::vector<Sprite*> waypoints;
     for (const Vec2 point : route) {
-        const int tag = waypoints.empty() ? earTag::armed : earTag::unarmed;
+        const int tag = waypoints.empty() ? roomTag::armed : roomTag::unarmed;
         waypoints.push_back(
             &board.add(sprite("Ear_Screen_indication_arrow_green.png").at(point).tagged(tag).hidden().z(2)));
     }
@@ -81,8 +81,7 @@ WirePuzzle::WirePuzzle(TreatmentRoom& room, HandHint& hint, Callback solved)
             .cable = board.add(sprite(plan.cable.picture).at(plan.cable.at)),
             .arrow = board.add(sprite(plan.arrow.picture).at(plan.arrow.at).hidden()),
             .waypoints = addWaypoints(board, plan.route),
-            .mend = sequence(animate({plan.wholePicture}, 0.01f), room.praise(),
-                             room.burst(room.GetPositionMinCompress(plan.burstAt), sparkleBurst)),
+            .mend = sequence(animate({plan.wholePicture}, 0.01f), room.praise(), room.sparkles(plan.sparklesAt)),
         });
     for (Lines*& line : lines)
         line = &board.add(make<Lines>().z(1));
@@ -124,8 +123,8 @@ void WirePuzzle::press(Vec2 finger)
         return;
     for (std::size_t segment = 0; segment + 1 < wire->waypoints.size(); ++segment) {
         Sprite& start = *wire->waypoints[segment];
-        if (start.tag() == earTag::armed && start.isUnder(finger)) {
-            CallSound(selectSound);
+        if (start.tag() == roomTag::armed && start.isUnder(finger)) {
+            CallSound(roomCue::taken);
             start.show();
             activeSegment = segment;
             lines[segment]->clear();
@@ -143,7 +142,7 @@ void WirePuzzle::drag(Vec2 finger)
         hint.dismiss();
 
     if (wire->waypoints[segment + 1]->isUnder(finger)) {
-        CallSound(selectSound);
+        CallSound(roomCue::taken);
         if (fixSegment(*wire, segment))
             activeSegment = segment + 1;
     } else {
@@ -179,13 +178,13 @@ bool WirePuzzle::fixSegment(const Wire& wire, std::size_t segment)
     Sprite& end = *wire.waypoints[segment + 1];
     end.show();
     drawSegment(wire, segment, jointOf(end));
-    wire.waypoints[segment]->setTag(earTag::unarmed);
+    wire.waypoints[segment]->setTag(roomTag::unarmed);
 
     if (&end == wire.waypoints.back()) {
         finish(wire);
         return false;
     }
-    end.setTag(earTag::armed);
+    end.setTag(roomTag::armed);
     return true;
 }
 

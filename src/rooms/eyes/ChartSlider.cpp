@@ -1,5 +1,6 @@
 #include "rooms/eyes/ChartSlider.h"
 
+#include "rooms/Conventions.h"
 #include "shell/Sounds.h"
 
 #include <algorithm>
@@ -13,8 +14,8 @@ namespace {
 enum Axis : int { horizontal, vertical };
 
 // The tags of a bulb.
-constexpr int dark = 1;
-constexpr int lit = 2;
+constexpr int dark = roomTag::armed;
+constexpr int lit = roomTag::unarmed;
 
 /// Neighbouring bands of knob readings; each band puts the ghost one step further than the one before.
 struct Bands {
@@ -80,7 +81,7 @@ std::vector<ChartSlider> ChartSlider::addAll(Node& machine, const Ghosts& ghosts
                                      .at(layout.knob)
                                      .flippedX(index == 0)
                                      .rotated(layout.axis == horizontal ? -90 : 0)
-                                     .tagged(1));
+                                     .tagged(roomTag::armed));
         sliders.push_back({layout, knob, *bulbs[index], *ghosts[layout.ghost]});
     }
     return sliders;

@@ -60,11 +60,6 @@ std::vector<Sprite*> addRings(Sprite& sole)
     return rings;
 }
 
-Draft<Sprite> unseenBox()
-{
-    return sprite("Ear_Screen_girl_face_eye.png").at(farAway).opacity(0).tinted(black);
-}
-
 } // namespace
 
 Foot::Foot(TreatmentRoom& room)
@@ -76,7 +71,8 @@ Foot::Foot(TreatmentRoom& room)
       lowerBandage(sole.add(sprite("FootCareScreen_banguge.png").at(154, 251).hidden())),
       upperBandage(sole.add(sprite("FootCareScreen_banguge.png").at(230, 433).rotated(-65).hidden())),
       heel(addMarks(forCream)), dust(addMarks(forTissue)), splinters(addMarks(forTweezers)),
-      trayZone(sole.add(unseenBox().rotated(20).scaled(2))), tip(sole.add(unseenBox().z(2000)))
+      trayZone(sole.add(TreatmentRoom::unseenBox().rotated(20).scaled(2))),
+      tip(sole.add(TreatmentRoom::unseenBox().z(2000)))
 {
 }
 

@@ -41,7 +41,7 @@ constexpr auto squelch = "Tube_Past.mp3";
 void FootScreen::TouchOnSprite()
 {
     if (const Sprite* tool = wantedTool(); tool && tapped(*tool)) {
-        CallSound("10 - tools selcet.mp3");
+        CallSound(roomCue::taken);
         takeTool();
     }
 }
@@ -154,7 +154,7 @@ void FootScreen::heal(const Foot::Mark& mark)
     mark.ring.hide();
     mark.sprite.hide();
     RandomSound();
-    CallPartical(GetPositionMinCompress(mark.sparklesAt), sparkles);
+    sparkle(mark.sparklesAt);
 }
 
 void FootScreen::pullSplinter(Vec2 finger)
@@ -220,8 +220,7 @@ void FootScreen::inject(Vec2 finger)
     wound->ring.hide();
     syringe.setPosition(GetPositionMinCompress(injectionSpots.at(wound->index)));
     syringe.run(animate({"FootCareScreen_injection_2.png", "FootCareScreen_injection_3.png"}, 0.3f));
-    wound->sprite.run(sequence(scaleTo(0.61f, 0), hide(), complete(), enableTouch(),
-                               burst(GetPositionMinCompress(wound->sparklesAt), sparkles)));
+    wound->sprite.run(sequence(scaleTo(0.61f, 0), hide(), complete(), enableTouch(), sparkles(wound->sparklesAt)));
 }
 
 void FootScreen::stickBandage(Vec2 finger)

@@ -1,6 +1,7 @@
 #include "rooms/xray/BonePuzzle.h"
 
 #include "engine/Stage.h"
+#include "rooms/Conventions.h"
 #include "shell/Scene.h"
 
 #include <algorithm>
@@ -93,7 +94,7 @@ void BonePuzzle::grab(Vec2 point)
 
     held = &*touched;
     grabStart = held->loose->position();
-    CallSound("10 - tools selcet.mp3");
+    CallSound(roomCue::taken);
 }
 
 void BonePuzzle::drag(Vec2 point)
@@ -117,7 +118,7 @@ void BonePuzzle::drop(Vec2 point)
     held->target->setScale(1);
     held = nullptr;
     CallSound("item_selection.mp3");
-    scene.CallPartical(point, "bl_MackUp.plist");
+    scene.CallPartical(point, roomCue::mended);
 
     if (std::ranges::none_of(pieces, [](const Piece& piece) { return piece.loose->visible(); }))
         celebrate();

@@ -1,6 +1,7 @@
 #include "rooms/xray/Cracks.h"
 
 #include "engine/Stage.h"
+#include "rooms/Conventions.h"
 
 #include <algorithm>
 #include <array>
@@ -11,26 +12,33 @@ namespace {
 
 constexpr int ringZ = 10;
 constexpr Colour red{255, 0, 0};
+/// From the left edge of the body panel at the machine's height.
+constexpr Vec2 scanSpotOffset{280, 2};
 
 struct Bone {
     const char* wholePicture;
     const char* crackedPicture;
     Vec2 place; ///< In the x-ray picture.
     Vec2 ring;  ///< In the body panel.
-    CloseUp closeUp;
 };
 
 enum BoneIndex : std::size_t { upperArm, forearm, thigh, shin, foot };
 
-// clang-format off
 constexpr std::array<Bone, 5> bones{{
-    {"XRayScreen_5.png", "XRayScreen_5_.png", {128, 539}, {163, 705}, {725, { 90, 120, 160, 120}, { 70, 140, 180, 100}}},
-    {"XRayScreen_3.png", "XRayScreen_3_.png", {389, 491}, {420, 609}, {630, {340, 370, 160, 120}, {320, 390, 180, 100}}},
-    {"XRayScreen_2.png", "XRayScreen_2_.png", {272, 325}, {320, 450}, {470, {245, 280, 160, 120}, {225, 300, 180, 100}}},
-    {"XRayScreen_1.png", "XRayScreen_1_.png", {177, 171}, {195, 302}, {320, {115, 155, 160, 120}, { 95, 175, 180, 140}}},
-    {"XRayScreen_4.png", "XRayScreen_4_.png", {362,  96}, {368, 177}, {200, {290, 325, 160, 125}, {270, 345, 180, 105}}},
+    {"XRayScreen_5.png", "XRayScreen_5_.png", {128, 539}, {163, 705}},
+    {"XRayScreen_3.png", "XRayScreen_3_.png", {389, 491}, {420, 609}},
+    {"XRayScreen_2.png", "XRayScreen_2_.png", {272, 325}, {320, 450}},
+    {"XRayScreen_1.png", "XRayScreen_1_.png", {177, 171}, {195, 302}},
+    {"XRayScreen_4.png", "XRayScreen_4_.png", {362, 96}, {368, 177}},
 }};
-// clang-format on
+
+constexpr std::array<CloseUp, bones.size()> closeUps{{
+    {.machineHeight = 725, .inner{90, 120, 160, 120}, .outer{70, 140, 180, 100}},
+    {.machineHeight = 630, .inner{340, 370, 160, 120}, .outer{320, 390, 180, 100}},
+    {.machineHeight = 470, .inner{245, 280, 160, 120}, .outer{225, 300, 180, 100}},
+    {.machineHeight = 320, .inner{115, 155, 160, 120}, .outer{95, 175, 180, 140}},
+    {.machineHeight = 200, .inner{290, 325, 160, 125}, .outer{270, 345, 180, 105}},
+}};
 
 struct Injury {
     std::array<std::size_t, 3> cracked;
@@ -69,8 +77,8 @@ std::vector<Sprite*> addSkeleton(Node& bodyPanel, Node& xRayView)
         const bool cracked = injury.cracks(index);
         skeleton.add(sprite(cracked ? bone.crackedPicture : bone.wholePicture).at(bone.place));
 
-        auto& ring = bodyPanel.add(
-            sprite("Indicator.png").at(bone.ring).tinted(red).opacity(0).tagged(Cracks::unfound).z(ringZ));
+        auto& ring =
+            bodyPanel.add(sprite("Indicator.png").at(bone.ring).tinted(red).opacity(0).tagged(roomTag::armed).z(ringZ));
         ring.setVisible(cracked);
         if (cracked)
             ring.run(forever(scaleTo(0.35f, 0.9f), scaleTo(0.35f, 1)));
@@ -90,7 +98,7 @@ Cracks::Cracks(Node& bodyPanel, Node& xRayView)
 
 void Cracks::lightUpAround(float machineHeight)
 {
-    scanSpot.setPosition({280, machineHeight + 2});
+    scanSpot.setPosition(Vec2{0, machineHeight} + scanSpotOffset);
     for (Sprite* ring : rings)
         ring->setOpacity(ring->meets(scanSpot) ? fullOpacity : 0);
 }
@@ -101,8 +109,8 @@ std::optional<CloseUp> Cracks::findAlong(const Node& fingerLine)
         Sprite& ring = *rings[index];
         if (ring.visible() && ring.meets(fingerLine)) {
             ring.hide();
-            ring.setTag(found);
-            return bones[index].closeUp;
+            ring.setTag(roomTag::unarmed);
+            return closeUps[index];
         }
     }
     return std::nullopt;

@@ -12,9 +12,6 @@ class Cracks {
 public:
     /// The middle of the patient in the body panel, and so of her skeleton.
     static constexpr Vec2 patientPlace{235, 568};
-    /// The tags of the rings.
-    static constexpr int unfound = 1;
-    static constexpr int found = 2;
 
     Cracks(Node& bodyPanel, Node& xRayView);
 

@@ -1,6 +1,7 @@
 #include "rooms/xray/XRayMachine.h"
 
 #include "engine/Clip.h"
+#include "rooms/Conventions.h"
 #include "shell/Scene.h"
 
 namespace clinic {
@@ -49,18 +50,21 @@ Vec2 placeOf(std::size_t corner, const CloseUp::Edges& edges)
     return {isRight(corner) ? edges.right : edges.left, isLower(corner) ? edges.bottom : edges.top};
 }
 
-Sprite* addCorner(Node& frame, std::size_t corner)
+std::array<Sprite*, 4> addCorners(Node& frame)
 {
-    return &frame.add(sprite("XRayScreen_machine_dotline_1.png")
-                          .at(placeOf(corner, viewfinder))
-                          .flippedX(isRight(corner))
-                          .flippedY(isLower(corner))
-                          .hidden());
+    std::array<Sprite*, 4> corners{};
+    for (std::size_t corner = 0; corner < corners.size(); ++corner) {
+        auto mark = sprite("XRayScreen_machine_dotline_1.png").at(placeOf(corner, viewfinder)).hidden();
+        corners[corner] = &frame.add(std::move(mark).flippedX(isRight(corner)).flippedY(isLower(corner)));
+    }
+    return corners;
 }
 
-Draft<Sprite> scanLine(const Sweep& sweep)
+std::array<Sprite*, 2> addScanLines(Node& frame)
 {
-    return sprite("XRayScreen_machine_x_rayline.png").at(sweep.start).hidden();
+    constexpr auto picture = "XRayScreen_machine_x_rayline.png";
+    return {&frame.add(sprite(picture).at(sweeps[0].start).tagged(roomTag::armed).hidden()),
+            &frame.add(sprite(picture).at(sweeps[1].start).hidden())};
 }
 
 Action slideTo(float x, const Node& part)
@@ -75,14 +79,10 @@ XRayMachine::XRayMachine(Node& bodyPanel)
       xRayView(bodyPanel.add(make<Clip>(stencil, 0.1f).hidden())),
       column(bodyPanel.add(sprite("XRayScreen_side_pipe.png").at(offStageX, columnPlace.y).hidden())),
       frame(bodyPanel.add(sprite(framePicture).at(offStageX, startHeight).hidden())),
-      powerSwitch(frame.add(sprite(switchOffPicture).at(switchPlace))), corners{addCorner(frame, 0),
-                                                                                addCorner(frame, 1),
-                                                                                addCorner(frame, 2),
-                                                                                addCorner(frame, 3)},
-      scanLines{&frame.add(scanLine(sweeps[0]).tagged(1)), &frame.add(scanLine(sweeps[1]))},
-      grip(bodyPanel.add(sprite(switchOnPicture).at(gripX, 560).scaled(2).opacity(0))),
+      powerSwitch(frame.add(sprite(switchOffPicture).at(switchPlace))), corners(addCorners(frame)),
+      scanLines(addScanLines(frame)), grip(bodyPanel.add(sprite(switchOnPicture).at(gripX, 560).scaled(2).opacity(0))),
       aimingLine(bodyPanel.add(sprite("XRayScreen_injari_dedecatedline.png").at(restingLineX, startHeight).hidden())),
-      hand(frame.add(sprite("Hand1.png").flippedX().flippedY().tagged(1).z(1000)))
+      hand(frame.add(sprite("Hand1.png").flippedX().flippedY().tagged(roomTag::armed).z(1000)))
 {
     pointAtSwitch(farAway);
     slideIn();
@@ -111,8 +111,8 @@ void XRayMachine::switchOn()
     for (Sprite* corner : corners)
         corner->show();
 
+    scanLines[0]->setTag(roomTag::unarmed);
     // A find hides the lines; each round shows them again.
-    scanLines[0]->setTag(2);
     for (std::size_t line = 0; line < scanLines.size(); ++line)
         scanLines[line]->run(forever(show(), moveTo(1, sweeps[line].turn), moveTo(1, sweeps[line].start)));
 }
