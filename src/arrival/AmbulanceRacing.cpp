@@ -54,11 +54,10 @@ void AmbulanceRacing::Start_Text_Change()
 void AmbulanceRacing::flashCount(const std::string& text, Callback then)
 {
     const auto swell = scaleTo(0.1f, uniformScale);
-    const auto shrink = scaleTo(0.1f, 0.9f * uniformScale);
+    const auto pulse = sequence(swell, scaleTo(0.1f, 0.9f * uniformScale), delay(0.1f), swell);
     countdownLabel.setText(text);
     countdownLabel.setScale(0.85f * uniformScale);
-    countdownLabel.run(
-        sequence(show(), swell, shrink, delay(0.1f), swell, delay(0.15f), hide(), call(std::move(then))));
+    countdownLabel.run(sequence(show(), pulse, delay(0.15f), hide(), call(std::move(then))));
 }
 
 void AmbulanceRacing::pullAway()
@@ -113,8 +112,8 @@ void AmbulanceRacing::dropFinishLine()
 {
     progressIcon.setTag(FinishInSight);
     finishLine.setPosition(GetPositionMin({320, 1250}));
-    finishLine.run(
-        sequence(show(), moveTo(3.5f, GetPositionMin({320, 800})), call([this] { StopAllAction_Method(); })));
+    const auto drop = moveTo(3.5f, GetPositionMin({320, 800}));
+    finishLine.run(sequence(show(), drop, call([this] { StopAllAction_Method(); })));
 }
 
 void AmbulanceRacing::StopAllAction_Method()

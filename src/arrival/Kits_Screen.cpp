@@ -1,5 +1,6 @@
 #include "arrival/Kits_Screen.h"
 
+#include "arrival/Leaving.h"
 #include "shell/InterfaceJNI.h"
 #include "shell/SceneManager.h"
 
@@ -19,6 +20,9 @@ constexpr Vec2 trayGone{950, 730};
 constexpr Vec2 overHandle{330, 95};
 constexpr Vec2 overLid{360, 890};
 
+/// Far from every drop marker, in the tray's space.
+constexpr Vec2 parkedTip{100001, 1000};
+
 void bobAbove(HandHint& hand, Vec2 point, float scale = 1)
 {
     hand.bob(point, point + Vec2{0, 60 * scale}, 0.6f);
@@ -31,7 +35,7 @@ Kits_Screen::Kits_Screen() : Scene("Kits_Screen")
     addAdPanel(Edge::Bottom);
     stopAllEffects();
     pointAtLatch(leftLatch);
-    startTimer("uncover", 1.5f, [this] { overlay.hide(); });
+    startTimer("uncover", 1.5f, [this] { CallMainMenu(); });
     InterfaceJNI::BannerShow_Footer();
     InterfaceJNI::IntertialCall();
 }
@@ -41,21 +45,17 @@ void Kits_Screen::TouchOnSprite()
     if (tapToOpen())
         return;
 
-    if (BagTool* tool = tools.inBagUnder(touchPoint)) {
+    if (BagTool* tool = bagTools.inBagUnder(touchPoint))
         take(*tool);
-    } else if (tapped(backButton)) {
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnMainMenu();
-        InterfaceJNI::IntertialCall();
-    } else {
+    else if (tapped(backButton))
+        leaveByBackButton();
+    else
         tapToClose();
-    }
 }
 
 void Kits_Screen::backKeyReleased()
 {
-    InterfaceJNI::IntertialCall();
-    SceneManager::OnMainMenu();
+    leaveByBackKey();
 }
 
 bool Kits_Screen::tapToOpen()
@@ -82,7 +82,7 @@ void Kits_Screen::tapToClose()
 {
     if (step == Step::CloseBag && tapped(bag)) {
         step = Step::CloseLeftLatch;
-        tools.hideFittings();
+        bagTools.hideItems();
         snap(bag, "Bag_Close.png");
         pointAtLatch(leftLatch);
     } else if (step == Step::CloseLeftLatch && tapped(leftLatch)) {
@@ -106,7 +106,7 @@ void Kits_Screen::snap(Sprite& part, const char* picture)
 void Kits_Screen::BoxOpen()
 {
     snap(bag, "Bag_open.png");
-    tools.reveal();
+    bagTools.reveal();
     tray.run(sequence(delay(0.55f), moveTo(0.5f, GetPositionMin(trayLow)), hint()));
 }
 
@@ -143,10 +143,10 @@ void Kits_Screen::touchEnded(const Touch& touch)
 void Kits_Screen::place(BagTool& tool)
 {
     step = Step::ToolPlaced;
-    toolTip.setPosition(farAway);
+    toolTip.setPosition(parkedTip);
     tool.settle();
     if (tool.sparkles)
-        addBurst(tray, tool.dropMarker->position(), "explosion_0.plist", {.z = 0});
+        CallPartical_T(tool.dropMarker->position(), "explosion_0.plist");
     RandomSound();
     TouchEnable(false);
     stopHands();
@@ -155,10 +155,16 @@ void Kits_Screen::place(BagTool& tool)
     const auto turnToLowerHalf = sequence(call([this] { Tools_Ended_2(); }), hint());
     if (tool.half == Half::Lower)
         run(sequence(delay(0.35f), turnToLowerHalf));
-    else if (tools.firstInBag(Half::Upper))
+    else if (bagTools.firstInBag(Half::Upper))
         tray.run(sequence(delay(0.35f), turnToUpperHalf));
     else
         tray.run(sequence(delay(0.8f), moveTo(0.5f, GetPositionMin(trayHigh)), turnToLowerHalf));
+}
+
+/// The burst is the tray's child, and travels with it.
+void Kits_Screen::CallPartical_T(Vec2 trayPoint, const std::string& file)
+{
+    addBurst(tray, trayPoint, file, {.z = 0});
 }
 
 void Kits_Screen::HandMoveCall()
@@ -197,7 +203,7 @@ Action Kits_Screen::hint()
 void Kits_Screen::suggestTool(Half first, Half second)
 {
     for (const Half half : {first, second}) {
-        if (const BagTool* tool = tools.firstInBag(half)) {
+        if (const BagTool* tool = bagTools.firstInBag(half)) {
             bobAbove(bagHand, tool->inBag->position(), uniformScale);
             return;
         }

@@ -19,7 +19,7 @@ private:
         OpenBag = 201,
         TakeUpperTool = -1,
         TakeLowerTool = -2,
-        ToolTaken = 1,
+        ToolTaken = 1, ///< `held` says which.
         ToolPlaced = 10,
         TrayLeaving = 100,
         CloseBag = 101,
@@ -36,6 +36,9 @@ private:
     void touchEnded(const Touch& touch) override;
     void backKeyReleased() override;
 
+    /// Uncovers the scene, whatever its name says.
+    void CallMainMenu() { overlay.hide(); }
+
     bool tapToOpen();
     void tapToClose();
     void snap(Sprite& part, const char* picture);
@@ -43,6 +46,7 @@ private:
 
     void take(BagTool& tool);
     void place(BagTool& tool);
+    void CallPartical_T(Vec2 trayPoint, const std::string& file);
     void Tools_Ended() { step = Step::TakeUpperTool; }
     void Tools_Ended_2() { step = Step::TakeLowerTool; }
 
@@ -59,8 +63,8 @@ private:
     Sprite& leftLatch = bag.add(sprite("Bag_Close_Lock2.png").at(116, 64).tagged(NoneOpen));
     Sprite& rightLatch = bag.add(sprite("Bag_Close_Lock2.png").at(510, 64).flippedX().tagged(NoneOpen));
     Sprite& tray = add(placed("Tray.png", {900, 345}));
-    BagTools tools{bag, tray};
-    Sprite& toolTip = tray.add(sprite("DummyLeft.png").at(farAway).scaled(0.55f).hidden());
+    BagTools bagTools{bag, tray};
+    Sprite& toolTip = tray.add(sprite("DummyLeft.png").at(175, 2400000).scaled(0.55f).hidden());
     HandHint trayHand{tray.add(sprite("Hand1.png").at(100, 100).rotated(-20).z(100).hidden())};
     HandHint bagHand{bag.add(sprite("Hand1.png").rotated(-20).z(100).hidden())};
     Sprite& backButton = addBackButton();

@@ -1,5 +1,6 @@
 #include "arrival/PlayScreen.h"
 
+#include "arrival/Leaving.h"
 #include "shell/InterfaceJNI.h"
 #include "shell/SceneManager.h"
 
@@ -35,15 +36,17 @@ PlayScreen::PlayScreen() : Scene("PlayScreen")
 void PlayScreen::CallMainMenu()
 {
     overlay.hide();
-    begin(unloading);
+    underWay = true;
+    unloading.begin();
 }
 
 void PlayScreen::resumeAfterRoom()
 {
     overlay.hide();
+    underWay = true;
     unloading.skip();
     if (isAt(Step::TakeMirror))
-        begin(mirror);
+        mirror.begin();
     else
         Complete_Task();
 }
@@ -52,38 +55,38 @@ void PlayScreen::Complete_Task()
 {
     switch (currentStep()) {
     case Step::TakeStethoscope:
-        begin(stethoscope);
+        stethoscope.begin();
         break;
     case Step::FirstProbeTap:
         stethoscope.putAway();
-        begin(heartMonitor);
+        heartMonitor.begin();
         break;
     case Step::LastHeartbeat:
         heartMonitor.putAway();
-        begin(hammer);
+        hammer.begin();
         break;
     case Step::KneesDone:
         enter(Step::AfterFoot);
         hammer.putAway(call(X_RayScreen_Call));
         break;
     case Step::AfterFoot:
-        begin(thermometer);
+        thermometer.begin();
         break;
     case Step::Reading:
         thermometer.putAway();
-        begin(mask);
+        mask.begin();
         break;
     case Step::Breathing:
         mask.putAway();
-        begin(injection);
+        injection.begin();
         break;
     case Step::Injected:
         injection.putAway();
-        begin(bandage);
+        bandage.begin();
         break;
     case Step::TakeOtoscope:
         bandage.putAway();
-        begin(otoscope);
+        otoscope.begin();
         break;
     case Step::EarsDone:
         enter(Step::TakeMirror);
@@ -93,7 +96,7 @@ void PlayScreen::Complete_Task()
         break;
     case Step::AfterEyes:
         mirror.putAway();
-        begin(glasses);
+        glasses.begin();
         break;
     case Step::GlassesOn:
         glasses.admire();
@@ -106,33 +109,27 @@ void PlayScreen::Complete_Task()
     }
 }
 
-void PlayScreen::begin(Procedure& procedure)
-{
-    current = &procedure;
-    procedure.begin();
-}
-
 void PlayScreen::TouchOnSprite()
 {
     if (tapped(backButton)) {
-        CallSound("MenuOpen.mp3");
-        SceneManager::OnMainMenu();
-        InterfaceJNI::IntertialCall();
-    } else if (current) {
-        current->tap(touchPoint);
+        leaveByBackButton();
+    } else if (underWay) {
+        for (Procedure* procedure : procedures)
+            procedure->tap(touchPoint);
     }
 }
 
 void PlayScreen::touchMoved(const Touch& touch)
 {
-    if (current)
-        current->drag(ambulance.view.fromWindow(touch.point));
+    if (!underWay)
+        return;
+    for (Procedure* procedure : procedures)
+        procedure->drag(ambulance.view.fromWindow(touch.point));
 }
 
 void PlayScreen::backKeyReleased()
 {
-    InterfaceJNI::IntertialCall();
-    SceneManager::OnMainMenu();
+    leaveByBackKey();
 }
 
 } // namespace clinic

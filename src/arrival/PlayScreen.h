@@ -30,7 +30,6 @@ private:
     void CallMainMenu();
     void resumeAfterRoom();
     void Complete_Task();
-    void begin(hub::Procedure& procedure);
 
     Sprite& background = add(stretched("BG_Playarea.png"));
     hub::Ambulance ambulance{*this, [this] { Complete_Task(); }};
@@ -47,12 +46,14 @@ private:
     hub::Hammer hammer{ambulance};
     hub::Bandage bandage{ambulance};
     hub::Thermometer thermometer{ambulance};
+    std::vector<hub::Procedure*> procedures{&unloading, &heartMonitor, &stethoscope, &mask,    &injection,  &otoscope,
+                                            &mirror,    &glasses,      &hammer,      &bandage, &thermometer};
 
     Sprite& backButton = addBackButton();
     LoadingOverlay overlay{*this, LoadingOverlay::Style::Pulsing};
 
-    /// None while the overlay shows: `ToolIndex_Main` may then still hold the step of an abandoned examination.
-    hub::Procedure* current = nullptr;
+    /// Not while the overlay shows: `ToolIndex_Main` may then still hold the step of an abandoned examination.
+    bool underWay = false;
 };
 
 } // namespace clinic

@@ -53,6 +53,11 @@ Draft<Sprite> lyingOnTray(const Layout& layout)
         .hidden();
 }
 
+Draft<Sprite> dropMarkerFor(const Layout& layout)
+{
+    return sprite("DummyLeft.png").at(layout.onTray).scaled(0.55f).rotated(layout.pose.markerRotation).hidden();
+}
+
 Action pop(float scale)
 {
     return sequence(scaleTo(0.2f, scale - 0.15f), scaleTo(0.2f, scale));
@@ -96,16 +101,12 @@ BagTools::BagTools(Sprite& bag, Sprite& tray)
     for (std::size_t i = 0; i < tools.size(); ++i)
         tools[i].silhouette = &tray.add(lyingOnTray(layouts[i]).tinted(black).opacity(200));
     for (std::size_t i = 0; i < tools.size(); ++i)
-        tools[i].dropMarker = &tray.add(sprite("DummyLeft.png")
-                                            .at(layouts[i].onTray)
-                                            .scaled(0.55f)
-                                            .rotated(layouts[i].pose.markerRotation)
-                                            .hidden());
+        tools[i].dropMarker = &tray.add(dropMarkerFor(layouts[i]));
 
     for (const Vec2 point : studs)
-        fittings.push_back(&bag.add(sprite("1.png").at(point).hidden()));
+        bagItems.push_back(&bag.add(sprite("1.png").at(point).hidden()));
     for (const Vec2 point : loops)
-        fittings.push_back(&bag.add(sprite("2.png").at(point).hidden()));
+        bagItems.push_back(&bag.add(sprite("2.png").at(point).hidden()));
 }
 
 void BagTools::reveal()
@@ -116,14 +117,14 @@ void BagTools::reveal()
         tool.inBag->run(sequence(delay(wait), pop(1)));
         wait += 0.1f;
     }
-    for (Sprite* fitting : fittings)
-        fitting->show();
+    for (Sprite* item : bagItems)
+        item->show();
 }
 
-void BagTools::hideFittings()
+void BagTools::hideItems()
 {
-    for (Sprite* fitting : fittings)
-        fitting->hide();
+    for (Sprite* item : bagItems)
+        item->hide();
 }
 
 BagTool* BagTools::inBagUnder(Vec2 windowPoint)

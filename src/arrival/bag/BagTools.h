@@ -34,7 +34,7 @@ public:
 
     /// Shows everything in the bag, and has the tools pop one after the other.
     void reveal();
-    void hideFittings();
+    void hideItems();
 
     // Both give null if there is no such tool.
     BagTool* inBagUnder(Vec2 windowPoint);
@@ -42,7 +42,8 @@ public:
 
 private:
     std::vector<BagTool> tools;
-    std::vector<Sprite*> fittings;
+    /// The studs and loops.
+    std::vector<Sprite*> bagItems;
 };
 
 } // namespace clinic

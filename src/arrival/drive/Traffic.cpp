@@ -63,8 +63,8 @@ void Traffic::Car_Go(const Run& run)
     Sprite& car = *trafficCars[run.track];
     car.setTag(Armed);
     car.setPosition(trackStart(run.track));
-    car.run(
-        sequence(show(), moveTo(run.seconds, {car.position().x, runEnd}), hide(), call([this, run] { Car_Go(run); })));
+    const auto driveDown = moveTo(run.seconds, {car.position().x, runEnd});
+    car.run(sequence(show(), driveDown, hide(), call([this, run] { Car_Go(run); })));
 }
 
 bool Traffic::bumpedBy(const Node& ambulance)

@@ -8,11 +8,16 @@ constexpr TrayTool::Offer bandageOffer{.step = Step::TakeBandage, .scale = 1.6f}
 
 Bandage::Bandage(Ambulance& ambulance) : TrayTool(ambulance, "New_Bandage_on_plate.png", bandageOffer) {}
 
+void Bandage::begin()
+{
+    target.aim(onArm.position(), 0.65f);
+    TrayTool::begin();
+}
+
 void Bandage::take()
 {
     enter(Step::BandageTaken);
     inHand.show();
-    target.aim(onArm.position(), 0.65f);
     target.pulse();
     HandMoveCall();
 }
@@ -34,6 +39,7 @@ void Bandage::drag(Vec2 finger)
 
     watch(Step::TakeOtoscope);
     target.park();
+    inHand.setPosition(Target::parkedTip);
     inHand.hide();
     onArm.setColour(white);
     onArm.setOpacity(fullOpacity);

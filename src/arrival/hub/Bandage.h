@@ -9,6 +9,7 @@ class Bandage : public TrayTool {
 public:
     explicit Bandage(Ambulance& ambulance);
 
+    void begin() override;
     void drag(Vec2 finger) override;
     void putAway() { celebrate(overChest); }
 

@@ -23,9 +23,9 @@ void Glasses::take()
 
 void Glasses::HandMoveCall()
 {
+    const Vec2 beside = betweenEyes + Vec2{60, 0};
     if (isAt(Step::FitGlasses))
-        hand.travel(betweenEyes + Vec2{60, 0},
-                    {{0.6f, betweenEyes + Vec2{60, 40}}, {0.6f, betweenEyes + Vec2{60, 100}}});
+        hand.travel(beside, {{0.6f, beside + Vec2{0, 40}}, {0.6f, beside + Vec2{0, 100}}});
 }
 
 void Glasses::drag(Vec2 finger)

@@ -5,13 +5,14 @@ namespace clinic::hub {
 namespace {
 
 constexpr auto picture = "Tool1_Move.png";
-constexpr TrayTool::Offer hammerOffer{.step = Step::TakeHammer, .scale = 1.3f, .rotation = 90};
+constexpr TrayTool::Offer hammerOffer{.step = Step::TakeHammer, .scale = 1.3f, .rotation = 90, .hintOnceGone = true};
 
 // Where the hammer's grip goes, so that its head swings onto the knee.
 constexpr Vec2 besideFirstKnee{135, -405};
 constexpr Vec2 besideSecondKnee{495, -405};
 constexpr Vec2 firstRing{135, -425};
 constexpr Vec2 tipOffset{0, -100};
+constexpr float wideTip = 0.6f;
 
 Draft<Sprite> heldByGrip(Vec2 place)
 {
@@ -37,8 +38,7 @@ void Hammer::take()
     hammer.setPosition(tray.position());
     hammer.show();
     shadow.show();
-    target.aim(firstRing, 1);
-    target.tip.setScale(0.6f);
+    target.aim(firstRing, 1, wideTip);
 }
 
 void Hammer::drag(Vec2 finger)
@@ -67,8 +67,11 @@ void Hammer::knock(Step next, float degrees, const Action& afterwards)
     hammer.run(sequence(swing, swing, afterwards));
 }
 
+/// At the first knee the shadow alone shows the way.
 void Hammer::HandMoveCall()
 {
+    if (!isAt(Step::TapSecondKnee))
+        return;
     scene.TouchEnable(true);
     target.moveTo(besideSecondKnee);
     shadow.setPosition(besideSecondKnee);

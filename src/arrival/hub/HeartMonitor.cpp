@@ -63,8 +63,6 @@ void HeartMonitor::tap(Vec2 windowPoint)
         slideProbe(Step::ProbeToSecondPlace, secondPlace);
     else if (isAt(Step::ThirdProbeTap))
         slideProbe(Step::ProbeToThirdPlace, thirdPlace);
-    // The tap may have caught the hand in the middle of a pulse.
-    hand.sprite().setScale(1);
 }
 
 void HeartMonitor::slideProbe(Step step, Vec2 place)
@@ -75,6 +73,8 @@ void HeartMonitor::slideProbe(Step step, Vec2 place)
 
 void HeartMonitor::Indicator_Call()
 {
+    // The tap may have caught the hand in the middle of a pulse.
+    hand.sprite().setScale(1);
     if (isAt(Step::FirstProbeTap)) {
         watch(Step::SecondProbeTap);
         screen.run(together(sequence(drawHeartbeat(), hint()), beeps(5)));

@@ -10,6 +10,8 @@ constexpr TrayTool::Offer injectionOffer{
 constexpr Vec2 upperArm{413, 12};
 constexpr Vec2 atUpperArm{489, 61};
 constexpr Vec2 needleOffset{-65, -40};
+/// A design point.
+constexpr Vec2 overArm{413, 478};
 
 } // namespace
 
@@ -59,10 +61,8 @@ void Injection::pressPlunger()
     enter(Step::Injected);
     hand.dismiss();
     CallSound(babyVoice);
-    plunger.run(sequence(moveTo(1, barrel.position()), delay(0.5f), call([this] {
-                             celebrate({413, 478});
-                         }),
-                         completion()));
+    const auto celebration = call([this] { celebrate(overArm); });
+    plunger.run(sequence(moveTo(1, barrel.position()), delay(0.5f), celebration, completion()));
 }
 
 void Injection::putAway()

@@ -14,6 +14,11 @@ constexpr Vec2 overFirstEye{333, 87};
 constexpr Vec2 overSecondEye{403, 87};
 constexpr Vec2 glassOffset{-60, 70};
 
+Action slideAway()
+{
+    return sequence(moveTo(0.6f, {803, 87}), hide());
+}
+
 } // namespace
 
 Mirror::Mirror(Ambulance& ambulance) : TrayTool(ambulance, "Tool4.png", mirrorOffer) {}
@@ -41,18 +46,25 @@ void Mirror::drag(Vec2 finger)
     if (!target.isReachedAt(finger + glassOffset))
         return;
 
-    target.park();
     if (isAt(Step::LookAtFirstEye)) {
         watch(Step::LookAtSecondEye);
-        target.moveTo(secondEye);
+        target.park(secondEye);
         mirror.setPosition(overFirstEye);
         mirror.run(sequence(delay(1.5f), hint()));
     } else {
         watch(Step::AfterEyes);
+        target.park();
         mirror.setPosition(overSecondEye);
-        mirror.run(sequence(delay(1), moveTo(0.6f, {803, 87}), hide()));
+        mirror.run(sequence(delay(1), slideAway()));
         mirror.run(sequence(delay(2), call(EyeCheckUp_Call)));
     }
+}
+
+void Mirror::putAway()
+{
+    mirror.setPosition(overSecondEye);
+    mirror.run(slideAway());
+    celebrate({320, 440});
 }
 
 void Mirror::EyeCheckUp_Call()

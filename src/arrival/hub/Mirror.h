@@ -12,8 +12,8 @@ public:
     /// It is the first thing after the ear room, and touch stays on while the tray comes.
     void begin() override { bringTray(); }
     void drag(Vec2 finger) override;
-    /// The mirror has left before the check-up; the praise for it comes afterwards.
-    void putAway() { celebrate({320, 440}); }
+    /// The child has seen the mirror leave before the check-up; the praise for it comes afterwards.
+    void putAway();
 
 private:
     void take() override;

@@ -44,12 +44,10 @@ void Otoscope::showShadowAt(const Ear& ear)
 
 void Otoscope::drag(Vec2 finger)
 {
-    if (isAt(Step::LookInFirstEar) && reaches(firstEar, finger)) {
+    if (isAt(Step::LookInFirstEar) && reaches(firstEar, finger))
         lookInto(firstEar, Step::LookInSecondEar, hint());
-        target.moveTo(secondEar.ring);
-    } else if (isAt(Step::LookInSecondEar) && reaches(secondEar, finger)) {
+    else if (isAt(Step::LookInSecondEar) && reaches(secondEar, finger))
         lookInto(secondEar, Step::EarsDone, completion());
-    }
 }
 
 bool Otoscope::reaches(const Ear& ear, Vec2 finger)
@@ -64,7 +62,7 @@ bool Otoscope::reaches(const Ear& ear, Vec2 finger)
 void Otoscope::lookInto(const Ear& ear, Step next, const Action& afterwards)
 {
     watch(next);
-    target.park();
+    target.park(secondEar.ring);
     shadow.hide();
     otoscope.setPosition(ear.rest);
     otoscope.run(sequence(delay(1.5f), afterwards));

@@ -5,7 +5,7 @@
 
 namespace clinic::hub {
 
-/// One stretch of the examination, with a few steps of its own. Only the procedure under way hears of touches.
+/// One stretch of the examination, with a few steps of its own. It answers touches only at those steps.
 class Procedure {
 public:
     explicit Procedure(Ambulance& ambulance) : ambulance(ambulance) {}

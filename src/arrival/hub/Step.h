@@ -4,8 +4,8 @@
 
 namespace clinic::hub {
 
-/// The values of `ToolIndex_Main`, in the order of an examination. An order names what the child is to do next;
-/// at any other step there is only something to watch.
+/// The values of `ToolIndex_Main`, in the order of an examination. A step named like a command waits for the child to
+/// do just that; at any other there is only something to watch.
 enum class Step {
     DrivingIn = 1,
     OpenDoors = 2,

@@ -28,6 +28,12 @@ constexpr std::array<ChestPoint, 5> chestPoints{{
 
 Stethoscope::Stethoscope(Ambulance& ambulance) : TrayTool(ambulance, "Stethoscope_Tray.png", stethoscopeOffer) {}
 
+void Stethoscope::begin()
+{
+    target.tip.setScale(Target::fineTip);
+    TrayTool::begin();
+}
+
 void Stethoscope::take()
 {
     enter(Step::Listen);
@@ -74,8 +80,8 @@ void Stethoscope::drag(Vec2 finger)
     const ChestPoint& point = chestPoints.at(stethoscopePoint++);
     watch(Step::Listen);
     stethoscope.setPosition(point.rest);
-    light.run(
-        sequence(hide(), repeat(2, sequence(delay(point.blinkSeconds), show(), delay(point.blinkSeconds), hide()))));
+    const auto blink = sequence(delay(point.blinkSeconds), show(), delay(point.blinkSeconds), hide());
+    light.run(sequence(hide(), blink, blink));
     CallSound("Baby_Heartbeat.mp3");
     if (stethoscopePoint < chestPoints.size())
         lookAgainIn(1.5f);

@@ -9,6 +9,7 @@ class Stethoscope : public TrayTool {
 public:
     explicit Stethoscope(Ambulance& ambulance);
 
+    void begin() override;
     void drag(Vec2 finger) override;
     void putAway();
 

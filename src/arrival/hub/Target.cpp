@@ -1,25 +1,18 @@
 #include "arrival/hub/Target.h"
 
-#include "shell/Scene.h"
-
 namespace clinic::hub {
 
-namespace {
-// Apart, so that they do not meet each other out there.
-constexpr Vec2 parkedTip = farAway;
-constexpr Vec2 parkedRing{-farAway.x, farAway.y};
-} // namespace
-
 Target::Target(Node& view)
-    : tip(view.add(sprite("DummyLeft.png").at(parkedTip).scaled(0.55f).opacity(0).tagged(1).hidden())),
-      ring(view.add(sprite("Indecatior_1.png").at(parkedRing).hidden()))
+    : tip(view.add(sprite("DummyLeft.png").at(tipBeforeTools).scaled(0.55f).opacity(0).tagged(1).hidden())),
+      ring(view.add(sprite("Indecatior_1.png").at(ringBeforeTools).hidden()))
 {
 }
 
-void Target::aim(Vec2 place, float ringScale)
+void Target::aim(Vec2 place, float ringScale, float tipScale)
 {
     ring.setPosition(place);
     ring.setScale(ringScale);
+    tip.setScale(tipScale);
 }
 
 void Target::pulse(float secondsAFrame)
@@ -41,11 +34,11 @@ bool Target::isReachedAt(Vec2 tipPoint)
     return tip.meets(ring);
 }
 
-void Target::park()
+void Target::park(Vec2 ringPlace)
 {
     dismiss();
     tip.setPosition(parkedTip);
-    ring.setPosition(parkedRing);
+    ring.setPosition(ringPlace);
 }
 
 } // namespace clinic::hub

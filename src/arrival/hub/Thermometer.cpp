@@ -11,11 +11,13 @@ namespace {
 constexpr TrayTool::Offer thermometerOffer{
     .step = Step::TakeThermometer, .scale = 1.5f, .secondsBeforeTray = 0, .secondsBeforeHand = 0.5f};
 
+constexpr Vec2 aboveHead{319, 267};
 constexpr Vec2 forehead{324, 216};
 constexpr Vec2 aimedAtForehead{185, 195};
+constexpr Vec2 sensorOffset{100, 45};
 
-/// The displays that flick past in each reading; the last one stays.
 constexpr int displays = 6;
+/// The displays that flick past in each reading; the last one stays.
 constexpr std::array<std::array<int, 5>, 3> readings{{{1, 2, 3, 4, 5}, {3, 2, 4, 5, 6}, {4, 5, 6, 3, 6}}};
 
 std::string showing(int display)
@@ -44,12 +46,14 @@ Thermometer::Thermometer(Ambulance& ambulance)
 void Thermometer::begin()
 {
     watch(Step::AfterFoot);
+    target.tip.setScale(Target::fineTip);
     bringTray();
 }
 
 void Thermometer::pointAtTray()
 {
     enter(Step::TakeThermometer);
+    target.moveTo(aboveHead);
     hand.bob(tray.position() + Vec2{50, 50}, tray.position() + Vec2{110, 50}, 0.6f);
 }
 
@@ -67,11 +71,13 @@ void Thermometer::HandMoveCall()
     target.pulse();
 }
 
+/// Any part of the thermometer may meet the ring, not only its tip.
 void Thermometer::drag(Vec2 finger)
 {
     if (!isAt(Step::AimThermometer))
         return;
     thermometer.setPosition(finger);
+    target.tip.setPosition(finger + sensorOffset);
     if (thermometer.meets(target.ring))
         read();
 }

@@ -4,8 +4,7 @@ namespace clinic::hub {
 
 namespace {
 constexpr Vec2 trayMiddle{254, 176};
-constexpr float fineTipScale = 0.2f;
-} // namespace
+}
 
 TrayTool::TrayTool(Ambulance& ambulance, const std::string& picture, const Offer& offer)
     : Procedure(ambulance),
@@ -22,7 +21,6 @@ void TrayTool::begin()
 
 void TrayTool::bringTray()
 {
-    target.tip.setScale(fineTipScale);
     layOnTray();
     tray.setPosition(Ambulance::trayAway);
     tray.run(sequence(delay(offer.secondsBeforeTray), moveTo(0.5f, Ambulance::trayAtHand),

@@ -90,7 +90,7 @@ void Unloading::openDoors()
 void Unloading::pullStretcher()
 {
     watch(Step::TakeStethoscope);
-    target.park();
+    target.tip.setPosition(Target::tipBeforeTools);
     ambulance.stretcher.run(sequence(moveTo(2, stretcherOut), sound(babyVoice), completion()));
 }
 
