@@ -130,6 +130,23 @@ TEST(Examination, TheThermometerTakesTurnsWithItsThreeReadings)
     }
 }
 
+TEST(Examination, TheFingertipOfTheBobbingHandNeverLeavesAThinToolOnTheTray)
+{
+    constexpr Vec2 fingertip{15, 25};
+    for (const auto& [code, step, tool] : {std::tuple{200, 16, "Tool3Icon.png"},
+                                           {200, 191, "New_Bandage_on_plate.png"},
+                                           {200, 19, "Tool6.png"},
+                                           {23, 23, "Tool4.png"},
+                                           {27, 28, "Tool9.png"}}) {
+        Hub hub(code);
+        hub.child.playUntil([&] { return ToolIndex_Main == step; });
+        hub.game.wait(2);
+        const Sprite& hand = hub.child.find("Hand1.png");
+        for (int frame = 0; frame < 60; ++frame, hub.game.frame())
+            ASSERT_TRUE(hub.child.all(tool).back()->isUnder(apply(hand.toWindow(), fingertip))) << tool;
+    }
+}
+
 TEST(Examination, AToolSnatchedFromTheArrivingTrayLeavesNoHintBehind)
 {
     Hub hub(200);
