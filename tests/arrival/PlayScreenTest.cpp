@@ -139,7 +139,7 @@ TEST(Examination, TheFingertipOfTheBobbingHandNeverLeavesAThinToolOnTheTray)
                                            {23, 23, "Tool4.png"},
                                            {27, 28, "Tool9.png"}}) {
         Hub hub(code);
-        hub.child.playUntil([&] { return ToolIndex_Main == step; });
+        hub.playTo(step);
         hub.game.wait(2);
         const Sprite& hand = hub.child.find("Hand1.png");
         for (int frame = 0; frame < 60; ++frame, hub.game.frame())
