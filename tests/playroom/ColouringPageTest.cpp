@@ -20,6 +20,11 @@ constexpr auto redPencil = "Tovarine_pencil_color_4.png";
 constexpr Colour turquoise{16, 224, 233};
 constexpr Colour red{233, 16, 21};
 
+std::string pencilPicture(int number)
+{
+    return "Tovarine_pencil_color_" + std::to_string(number) + ".png";
+}
+
 /// A game with the colouring page open.
 struct Colouring {
     explicit Colouring(GameOptions options = {}) : game(std::move(options)) { game.open(page); }
@@ -86,6 +91,17 @@ TEST(ColouringPlay, StampsCoverExactlyTheFingersPathInAnyWindow)
         ASSERT_EQ(colouring.stamps().size(), 100U);
         EXPECT_THAT(colouring.stamps().front().centre, isNear(from + Vec2{60, 80}));
         EXPECT_THAT(colouring.stamps().back().centre, isNear(from + Vec2{0.6f, 0.8f}));
+    }
+}
+
+TEST(ColouringPlay, NoPencilReachesUnderAnArrowThatWouldTurnThePage)
+{
+    for (const Vec2 size : windowSizes) {
+        SCOPED_TRACE(size);
+        const Colouring colouring({.size = size});
+        for (int pencil = 1; pencil <= 6; ++pencil)
+            for (const Sprite* button : colouring.child.all(arrow))
+                EXPECT_FALSE(button->meets(colouring.child.find(pencilPicture(pencil)))) << "pencil " << pencil;
     }
 }
 
@@ -210,7 +226,7 @@ TEST_F(ColouringPage, ThePencilsFidgetInTurnFromTheSecond)
         game.wait(3.15f);
         const auto* hands = child.sees("Tovarine_pencil_ani_hand_down.png");
         ASSERT_TRUE(hands);
-        EXPECT_EQ(hands->parent(), &child.find("Tovarine_pencil_color_" + std::to_string(pencil) + ".png"));
+        EXPECT_EQ(hands->parent(), &child.find(pencilPicture(pencil)));
     }
 }
 
