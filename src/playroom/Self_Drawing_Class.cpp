@@ -22,9 +22,12 @@ struct PencilPlace {
 };
 
 constexpr std::array pencilPlaces{
-    PencilPlace{{90, 135}, -15, {16, 224, 233}}, PencilPlace{{180, 145}, -10, {233, 16, 219}},
-    PencilPlace{{270, 152}, 0, {32, 233, 16}},   PencilPlace{{370, 152}, 0, {233, 16, 21}},
-    PencilPlace{{460, 145}, 10, {0, 105, 226}},  PencilPlace{{550, 135}, 15, {233, 191, 16}},
+    PencilPlace{{90, 135}, -15, {16, 224, 233}},  // turquoise
+    PencilPlace{{180, 145}, -10, {233, 16, 219}}, // magenta
+    PencilPlace{{270, 152}, 0, {32, 233, 16}},    // green
+    PencilPlace{{370, 152}, 0, {233, 16, 21}},    // red
+    PencilPlace{{460, 145}, 10, {0, 105, 226}},   // blue
+    PencilPlace{{550, 135}, 15, {233, 191, 16}},  // yellow
 };
 
 constexpr int firstPicture = 1;
@@ -52,7 +55,7 @@ Self_Drawing_Class::Self_Drawing_Class() : Scene("Self_Drawing_Class")
     nextButton.setOpacity(Drawing_Index == lastPicture ? dimmed : fullOpacity);
     InterfaceJNI::BannerShow_Footer();
     InterfaceJNI::ImagePermission();
-    pencils.front().holder().setTag(1);
+    fidgetCounter().setTag(1);
     scheduleFidget();
 }
 
@@ -86,10 +89,9 @@ void Self_Drawing_Class::scheduleFidget()
 
 void Self_Drawing_Class::Pencil_Animation_Call()
 {
-    // The first pencil's tag says whose turn it is, from 0.
-    Sprite& counter = pencils.front().holder();
-    pencils.at(counter.tag()).fidget();
-    counter.setTag((counter.tag() + 1) % static_cast<int>(pencils.size()));
+    const int turn = fidgetCounter().tag();
+    pencils.at(turn).fidget();
+    fidgetCounter().setTag((turn + 1) % static_cast<int>(pencils.size()));
     scheduleFidget();
 }
 

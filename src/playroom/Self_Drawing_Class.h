@@ -20,9 +20,13 @@ private:
 
     Sprite& addButton(const std::string& icon, float designX);
     std::vector<Pencil> addPencils();
+    /// Shows the outline that `Drawing_Index` names.
     void ShowAlert_Call();
+
     void Pencil_Animation_Call();
     void scheduleFidget();
+    /// Its tag says which pencil fidgets next, from 0.
+    Sprite& fidgetCounter() const { return pencils.front().holder(); }
 
     void TouchOnSprite() override;
     void touchMoved(const Touch& touch) override;
