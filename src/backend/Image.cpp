@@ -3,9 +3,9 @@
 #include "backend/SdlHandles.h"
 
 #include <SDL_image.h>
+#include <zlib.h>
 
 #include <algorithm>
-#include <cstring>
 
 namespace clinic {
 
@@ -13,11 +13,28 @@ namespace {
 
 using namespace std::string_view_literals;
 
-constexpr auto pngOpening = "\x89PNG\r\n\x1a\n\0\0\0\rIHDR"sv;
-constexpr auto pngClosing = "IEND"sv;
+constexpr auto pngSignature = "\x89PNG\r\n\x1a\n"sv;
 constexpr std::uint32_t longestSide = 8192;
 
 constexpr int full = 255;
+
+/// Takes a big-endian word off the front; 0 if there is none.
+std::uint32_t takeWord(std::string_view& bytes)
+{
+    std::uint32_t word = 0;
+    bytes.remove_prefix(bytes.copy(reinterpret_cast<char*>(&word), sizeof word));
+    return SDL_SwapBE32(word);
+}
+
+/// Takes a chunk off the front, and returns its four-letter kind and its data; nothing if it is damaged.
+std::string_view takeChunk(std::string_view& bytes)
+{
+    const std::size_t length = takeWord(bytes);
+    const auto chunk = bytes.substr(0, 4 + length);
+    bytes.remove_prefix(chunk.size());
+    const auto checksum = crc32_z(0, reinterpret_cast<const Bytef*>(chunk.data()), chunk.size());
+    return takeWord(bytes) == checksum ? chunk : ""sv;
+}
 
 Image::Pixel multiplied(Image::Pixel pixel)
 {
@@ -69,17 +86,20 @@ std::optional<Image> Image::fromPng(const std::string& bytes)
 
 std::optional<Vec2> Image::sizeOfPng(const std::string& bytes)
 {
-    std::array<std::uint32_t, 2> sides{};
-    if (!bytes.starts_with(pngOpening) || bytes.size() < pngOpening.size() + sizeof sides ||
-        bytes.rfind(pngClosing) == std::string::npos)
+    if (!bytes.starts_with(pngSignature))
         return std::nullopt;
-    std::memcpy(sides.data(), &bytes[pngOpening.size()], sizeof sides);
-    for (auto& side : sides) {
-        side = SDL_SwapBE32(side);
-        if (side == 0 || side > longestSide)
+    auto rest = std::string_view(bytes).substr(pngSignature.size());
+    auto header = takeChunk(rest);
+    for (auto chunk = header; chunk != "IEND"; chunk = takeChunk(rest))
+        if (chunk.empty())
             return std::nullopt;
-    }
-    return Vec2(sides[0], sides[1]);
+
+    takeWord(header); // Its kind.
+    const auto width = takeWord(header);
+    const auto height = takeWord(header);
+    if (std::min(width, height) == 0 || std::max(width, height) > longestSide)
+        return std::nullopt;
+    return Vec2(width, height);
 }
 
 std::optional<std::string> Image::toPng() const

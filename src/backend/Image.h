@@ -25,7 +25,7 @@ public:
 
     static std::optional<Image> fromSurface(SDL_Surface& surface);
     static std::optional<Image> fromPng(const std::string& bytes);
-    /// Looks only at the two ends of the file, which is enough to tell that it was not cut short.
+    /// Decodes nothing, but tells a damaged file by its checksums.
     static std::optional<Vec2> sizeOfPng(const std::string& bytes);
     std::optional<std::string> toPng() const;
 

@@ -25,6 +25,34 @@ constexpr std::size_t usualChannels = 32;
 constexpr int endlessly = -1;
 constexpr int allChannels = -1;
 
+/// The size that a WAV file's header, or an MP3 file's first frame, gives for the whole; 0 if it gives none.
+std::size_t declaredSize(const std::string& bytes)
+{
+    constexpr std::size_t headSize = 52;
+    constexpr Uint32 hasFrameCountAndSize = 3;
+
+    std::string head = bytes.substr(0, headSize);
+    head.resize(headSize);
+    const auto wordAt = [&](std::size_t offset) {
+        Uint32 word = 0;
+        head.copy(reinterpret_cast<char*>(&word), sizeof word, offset);
+        return word;
+    };
+    if (head.starts_with("RIFF"))
+        return SDL_SwapLE32(wordAt(4));
+    const auto tag = std::min(head.find("Info"), head.find("Xing"));
+    if (head.starts_with('\xff') && tag < headSize - 12 && (~SDL_SwapBE32(wordAt(tag + 4)) & hasFrameCountAndSize) == 0)
+        return SDL_SwapBE32(wordAt(tag + 12));
+    return 0;
+}
+
+/// Empty if the file is missing or cut short; a decoder would play half a sound and never say so.
+std::string readSound(Storage& storage, const std::string& file)
+{
+    auto bytes = storage.readAsset(file).value_or("");
+    return bytes.size() < declaredSize(bytes) ? "" : bytes;
+}
+
 class Device {
 public:
     Device() = default;
@@ -83,7 +111,7 @@ public:
     void playMusic(const std::string& file) override
     {
         music.reset();
-        musicBytes = storage.readAsset(file).value_or("");
+        musicBytes = readSound(storage, file);
         if (!musicBytes.empty())
             music.reset(Mix_LoadMUS_RW(streamOf(musicBytes), SDL_TRUE));
         if (!music || Mix_PlayMusic(music.get(), endlessly) != 0)
@@ -113,8 +141,8 @@ private:
         const auto [entry, isNew] = sounds.try_emplace(file);
         auto& sound = entry->second;
         if (isNew) {
-            if (const auto bytes = storage.readAsset(file); bytes && !bytes->empty())
-                sound.reset(Mix_LoadWAV_RW(streamOf(*bytes), SDL_TRUE));
+            if (const auto bytes = readSound(storage, file); !bytes.empty())
+                sound.reset(Mix_LoadWAV_RW(streamOf(bytes), SDL_TRUE));
             if (sound && sound->alen == 0)
                 sound.reset();
             if (!sound)

@@ -20,7 +20,7 @@ void inflict(Damage damage, const fs::path& file)
     if (damage == Damage::Empty)
         bytes.clear();
     else if (damage == Damage::CutShort)
-        bytes.resize(40);
+        bytes.resize(bytes.size() / 2);
     else if (damage == Damage::RandomBytes)
         randomise(0, bytes.size());
     else if (damage == Damage::Scrambled)
@@ -65,7 +65,7 @@ TEST_P(DamagedAssets, EachIsNamedOnceAndTheGameGoesOn)
 INSTANTIATE_TEST_SUITE_P(Files, DamagedAssets,
                          testing::Values(Damage::Missing, Damage::Empty, Damage::CutShort, Damage::RandomBytes));
 
-TEST(ScrambledAssets, APictureThatOnlyLooksWholeIsNamedWhenItIsDrawn)
+TEST(ScrambledAssets, APictureThatIsWholeAtBothEndsIsStillNamed)
 {
     EXPECT_THAT(playWith(Damage::Scrambled, {"SplashScreen_bg.png"}),
                 ElementsAre(testing::HasSubstr("SplashScreen_bg.png")));

@@ -72,6 +72,16 @@ TEST_F(Mixer, EachSoundIsDecodedOnce)
     EXPECT_EQ(playing(), 2);
 }
 
+TEST_F(Mixer, AWavFileThatIsCutShortIsNamed)
+{
+    const auto whole = readFile(assetsBesideProgram() / "Wrong_tap.wav").value();
+    put("whole.wav", whole);
+    put("half.wav", whole.substr(0, whole.size() / 2));
+    audio->playEffect("whole.wav", {});
+    audio->playEffect("half.wav", {});
+    EXPECT_THAT(log.problems(), ElementsAre(testing::HasSubstr("half.wav")));
+}
+
 TEST_F(Mixer, WithoutADeviceTheGamePlaysSilently)
 {
     audio.reset();
