@@ -18,6 +18,8 @@ struct Mixer : WithFiles {
         audio = openAudio(storage, log);
     }
 
+    ~Mixer() override { SDL_ResetHint(SDL_HINT_AUDIODRIVER); }
+
     static int playing() { return Mix_Playing(-1); }
     static int volumeOf(int channel) { return Mix_Volume(channel, -1); }
 

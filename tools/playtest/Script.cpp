@@ -12,6 +12,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr float longestWait = 3600;
+constexpr Box withinReach{{-20000, -20000}, {20000, 20000}};
 
 class Words {
 public:
@@ -34,7 +35,13 @@ public:
         return value;
     }
 
-    Vec2 lastPoint() { return {next<float>("x"), last<float>("y")}; }
+    Vec2 lastPoint()
+    {
+        const Vec2 point{next<float>("x"), last<float>("y")};
+        if (!withinReach.contains(point))
+            throw std::runtime_error("the point is too far from the window");
+        return point;
+    }
 
     /// A file name may have spaces in it.
     std::string rest(const char* what)
