@@ -9,6 +9,7 @@ DentalScene::DentalScene(std::string className, DentalFace::Visit visit)
     : Scene(std::move(className), Praise::carriedOn()), face(*this, visit)
 {
     addAdPanel(Edge::Top);
+    toolTip.setScale(visit == DentalFace::Visit::Dentist ? 1 : 0.7f);
 }
 
 void DentalScene::CallPartical(Vec2 point, const std::string& file)
@@ -39,6 +40,13 @@ void DentalScene::touchMoved(const Touch& touch)
 {
     fingerPoint = head.fromWindow(touch.point);
     dragTool();
+}
+
+void DentalScene::carry(Sprite& tool, const Grip& grip)
+{
+    tool.setPosition(fingerPoint + grip.tool);
+    toolTip.setPosition(fingerPoint + grip.tip);
+    Eye_MovingAnimation();
 }
 
 void DentalScene::backKeyReleased()

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "dental/DentalFace.h"
+#include "shell/HandHint.h"
 #include "shell/Scene.h"
 #include "shell/SkipButton.h"
 
 namespace clinic {
 
-/// What the dentist, braces and brushing scenes have in common: the surgery, the face, and the ways out.
+/// What the dentist, braces and brushing scenes have in common: the surgery, the face, the hint, the way a
+/// tool follows the finger, and the ways out.
 class DentalScene : public Scene {
 public:
     /// The point is in head space.
@@ -16,11 +18,20 @@ public:
 
 protected:
     static constexpr auto sparkles = "bl_MackUp.plist";
-    /// The unseen sprite whose box is the working end of whichever tool is dragged.
-    static constexpr auto toolTipPicture = "Dentist_preomolar_b_1_.png";
     /// Tools wait out of sight to the right of the table, and go back to that x when they are done.
     static constexpr Vec2 toolParking{1200, 195};
     static constexpr int toolZ = 1000;
+    static constexpr int aboveToolsZ = toolZ + 1;
+
+    static constexpr int armedTag = 1;
+    /// A tool with this tag answers no more taps.
+    static constexpr int takenTag = 2;
+
+    /// From the finger to a tool that it drags, and to that tool's working end.
+    struct Grip {
+        Vec2 tool{};
+        Vec2 tip{};
+    };
 
     DentalScene(std::string className, DentalFace::Visit visit);
 
@@ -34,10 +45,13 @@ protected:
 
     /// Leaves for the toy room if `touchPoint` is on the button, and says whether it did.
     bool skippedBy(const SkipButton& button) const;
+    bool isFreeAndTapped(const Sprite& tool) const { return tool.tag() != takenTag && tapped(tool); }
 
     /// Stores `fingerPoint` and calls `dragTool`.
     void touchMoved(const Touch& touch) final;
     virtual void dragTool() = 0;
+    /// Brings a tool and the tip to the finger, and has the patient watch it.
+    void carry(Sprite& tool, const Grip& grip);
     void backKeyReleased() override;
 
     void Eye_MovingAnimation() { face.lookAt(fingerPoint); }
@@ -51,6 +65,9 @@ protected:
     Sprite& background = add(stretched("Last_BG.png"));
     DentalFace face;
     Sprite& head = face.head;
+    /// Unseen: its box is the working end of whichever tool is dragged.
+    Sprite& toolTip = head.add(sprite("Dentist_preomolar_b_1_.png").at(toolParking).opacity(0).z(aboveToolsZ));
+    HandHint hint{head.add(sprite("Hand1.png").at(361, 64000).hidden().z(aboveToolsZ))};
     /// Where the latest move event was, in head space.
     Vec2 fingerPoint{0, 0};
 };

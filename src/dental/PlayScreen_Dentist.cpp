@@ -20,7 +20,7 @@ PlayScreen_Dentist::PlayScreen_Dentist() : DentalScene("PlayScreen_Dentist", Den
 
 const BlackTooth& PlayScreen_Dentist::Show_Black_Teeth()
 {
-    const auto& blackTooth = BlackTooth::draw(cavities);
+    const auto& blackTooth = BlackTooth::choose(cavities);
     blackTooth.afflict(face);
     return blackTooth;
 }
@@ -50,16 +50,16 @@ void PlayScreen_Dentist::Injection_Call_Process(Sprite& pimple)
 {
     TouchEnable(false);
     Pimples::shrinkAway(pimple, Syringe::strokeSeconds);
-    if (syringe.onLastNotch())
+    if (syringe.nearlyFull())
         finishInjections();
     else
-        syringe.drawNotch(sequence(enableTouch(), showHint(), restEyes()));
+        syringe.pullPlunger(sequence(enableTouch(), showHint(), restEyes()));
 }
 
 void PlayScreen_Dentist::finishInjections()
 {
     step = Step::Injected;
-    syringe.drawNotch(delay(0));
+    syringe.pullPlunger();
     auto& holder = syringe.holder;
     holder.run(sequence(delay(Syringe::strokeSeconds), moveTo(3.5f, holder.position() + Vec2{1200, 0})));
     holder.run(sequence(delay(2), enableTouch(), completeTask()));
@@ -73,6 +73,14 @@ void PlayScreen_Dentist::Pakkad_Call_Enter()
     step = Step::TakePliers;
     instructions.slideIn("New_Alert_Pakked.png", 0.3f);
     slideIn(pliers.tool, {1800, 295}, {360, 295});
+}
+
+void PlayScreen_Dentist::carryBlackToothOff()
+{
+    step = Step::SetTooth;
+    TouchEnable(false);
+    const Vec2 away{toolParking.x, pliers.tool.position().y + 70};
+    pliers.tool.run(sequence(delay(1), moveTo(0.8f, away), completeTask()));
 }
 
 void PlayScreen_Dentist::bringCleanTooth()
@@ -124,10 +132,7 @@ void PlayScreen_Dentist::Complete_Task()
         run(sequence(delay(0.8f), call([this] { Pakkad_Call_Enter(); })));
         break;
     case Step::ToothPulled:
-        step = Step::SetTooth;
-        TouchEnable(false);
-        pliers.tool.run(
-            sequence(delay(1), moveTo(0.8f, {toolParking.x, pliers.tool.position().y + 70}), completeTask()));
+        carryBlackToothOff();
         break;
     case Step::SetTooth:
         bringCleanTooth();

@@ -7,13 +7,12 @@
 #include "dental/dentist/Pimples.h"
 #include "dental/dentist/Pliers.h"
 #include "dental/dentist/Syringe.h"
-#include "shell/HandHint.h"
 #include "shell/LoadingOverlay.h"
 
 namespace clinic {
 
 /// The first dental scene, in five tasks: inject the pimples, replace the black tooth, drill the cavities, fill them,
-/// and pick the food from between the teeth. PlayScreen_Dentist.cpp leads from task to task, and DentistTouches.cpp
+/// and pick the food from between the teeth. PlayScreen_Dentist.cpp leads from task to task, and dentist/Touches.cpp
 /// answers the finger.
 class PlayScreen_Dentist : public DentalScene {
 public:
@@ -48,8 +47,6 @@ public:
     const Sprite* nextTarget() const;
 
 private:
-    static constexpr int freeTag = 1;
-    static constexpr int takenTag = 2;
     static constexpr float drillScale = 0.7f;
 
     const BlackTooth& Show_Black_Teeth();
@@ -57,6 +54,7 @@ private:
 
     void Injection_Call_Enter();
     void Pakkad_Call_Enter();
+    void carryBlackToothOff();
     void bringCleanTooth();
     void Drill_Call_Enter();
     void bringSpatula();
@@ -77,8 +75,6 @@ private:
     void touchEnded(const Touch& touch) override;
 
     void dragTool() override;
-    /// The offsets are from the finger.
-    void carry(Sprite& tool, Vec2 toolOffset, Vec2 tipOffset);
     void dragSyringe();
     void dragPliers();
     void dragDrill();
@@ -91,15 +87,12 @@ private:
     SkipButton skipButton = SkipButton::still(*this, "Skip_button_1.png", {80, 965});
     LoadingOverlay loadingOverlay{*this, LoadingOverlay::Style::Squeezing};
 
-    Sprite& handTool = head.add(sprite("hand_tool_pink.png").at(toolParking).tagged(freeTag).z(toolZ));
+    Sprite& handTool = head.add(sprite("hand_tool_pink.png").at(toolParking).tagged(armedTag).z(toolZ));
     DustSpecks specks{head, handTool};
     Pimples pimples{head};
     Cavities cavities{head};
-    Sprite& toolTip = head.add(sprite(toolTipPicture).at(toolParking).opacity(0).z(toolZ + 1));
     Syringe syringe{head, toolZ};
-    HandHint hint{head.add(sprite("Hand1.png").at(361, 64000).hidden().z(toolZ + 1))};
-    Pliers pliers{head.add(sprite("Dentist_tenazasa_New.png").at(toolParking).rotated(90).z(toolZ)), face,
-                  Show_Black_Teeth()};
+    Pliers pliers{face, Show_Black_Teeth(), toolParking, toolZ};
     Sprite& drill =
         head.add(sprite("drill_tool_New.png").at(1200, -200).anchored(0.5f, 1).scaled(drillScale).rotated(90).z(toolZ));
     Sprite& spatula = head.add(sprite("Dentist_paleta_New.png").at(toolParking).rotated(90).z(DentalFace::onTableZ));

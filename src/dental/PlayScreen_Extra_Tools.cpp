@@ -9,12 +9,10 @@ namespace clinic {
 
 namespace {
 
-constexpr int takenTag = 2;
 constexpr int stillLabelTag = 1;
 constexpr int pulsingLabelTag = 2;
 
 constexpr Vec2 pliersStop{605, 515};
-constexpr Vec2 pliersTipFromFinger{0, 185};
 constexpr Vec2 braceOnTable{360, 285};
 constexpr Vec2 lowerBraceFitted{369, 651};
 constexpr Vec2 upperBraceFitted{377, 814};
@@ -155,11 +153,6 @@ void PlayScreen_Extra_Tools::TouchOnSprite()
         pickUp(upperBrace, Step::FitUpperBrace);
 }
 
-bool PlayScreen_Extra_Tools::isFreeAndTapped(const Sprite& tool) const
-{
-    return tool.tag() != takenTag && tapped(tool);
-}
-
 void PlayScreen_Extra_Tools::pickUp(Sprite& tool, Step use)
 {
     tool.setTag(takenTag);
@@ -180,7 +173,7 @@ void PlayScreen_Extra_Tools::dragTool()
 
 void PlayScreen_Extra_Tools::dragPliers()
 {
-    carry(pliers, pliersTipFromFinger);
+    carry(pliers, {.tip = {0, 185}});
     if (!toolTip.meets(toothToMend()))
         return;
     step = Step::ToothMended;
@@ -191,7 +184,7 @@ void PlayScreen_Extra_Tools::dragPliers()
 
 void PlayScreen_Extra_Tools::dragLowerBrace()
 {
-    carry(lowerBrace);
+    carry(lowerBrace, {});
     if (!tipTouches(Row::Lower))
         return;
     step = Step::LowerBraceFitted;
@@ -202,20 +195,13 @@ void PlayScreen_Extra_Tools::dragLowerBrace()
 
 void PlayScreen_Extra_Tools::dragUpperBrace()
 {
-    carry(upperBrace);
+    carry(upperBrace, {});
     if (!tipTouches(Row::Upper))
         return;
     step = Step::UpperBraceFitted;
     fit(upperBrace, upperBraceFitted);
     SetPosition_Call_Up();
     run(sequence(delay(1), completeTask()));
-}
-
-void PlayScreen_Extra_Tools::carry(Sprite& tool, Vec2 tipFromFinger)
-{
-    tool.setPosition(fingerPoint);
-    toolTip.setPosition(fingerPoint + tipFromFinger);
-    Eye_MovingAnimation();
 }
 
 bool PlayScreen_Extra_Tools::tipTouches(Row row) const

@@ -4,7 +4,6 @@
 #include "dental/braces/BrokenTooth.h"
 #include "engine/Label.h"
 #include "shell/ExitPopup.h"
-#include "shell/HandHint.h"
 #include "shell/LoadingOverlay.h"
 
 namespace clinic {
@@ -34,7 +33,9 @@ public:
     const Sprite& toothToMend() const { return brokenTooth.sprite(); }
 
 private:
+    /// This scene opens uncovered, so all that is left to do on its first frame is to bring the pliers.
     void Hide_Call_Loading();
+    /// Shows the waiting screen.
     void Loadding_Call();
     void Hand_Move_Call() override;
     void Complete_Task() override;
@@ -43,14 +44,12 @@ private:
     void takeBracesOff();
 
     void TouchOnSprite() override;
-    bool isFreeAndTapped(const Sprite& tool) const;
     void pickUp(Sprite& tool, Step use);
 
     void dragTool() override;
     void dragPliers();
     void dragLowerBrace();
     void dragUpperBrace();
-    void carry(Sprite& tool, Vec2 tipFromFinger = {0, 0});
     bool tipTouches(Row row) const;
     void fit(Sprite& brace, Vec2 point);
     /// The lower brace also turns the upper crooked tooth upright; the upper brace then moves it into line.
@@ -62,8 +61,6 @@ private:
     Sprite& backButton = addBackButton();
     SkipButton skipButton = SkipButton::still(*this, "Skip_button.png", {150, 975});
 
-    Sprite& toolTip = head.add(sprite(toolTipPicture).at(toolParking).scaled(0.7f).opacity(0).z(toolZ));
-    HandHint hint{head.add(sprite("Hand1.png").at(farAway).hidden().z(toolZ))};
     Sprite& pliers = head.add(sprite("Dentist_pinzas_New.png").at(toolParking.x, 515).z(DentalFace::onTableZ));
     Sprite& lowerBrace = head.add(sprite("Dentist_abajo_New.png").at(toolParking).z(DentalFace::onTableZ));
     Sprite& upperBrace = head.add(sprite("Dentist_arriba_New.png").at(toolParking).z(DentalFace::onTableZ));

@@ -4,12 +4,11 @@
 #include "dental/brushing/BrushTray.h"
 #include "dental/brushing/Foam.h"
 #include "engine/Particles.h"
-#include "shell/HandHint.h"
 
 namespace clinic {
 
 /// The last dental scene: choose a brush, put paste on it, brush both rows, wash them, and see the patient smile.
-/// ToothBrush_Screen.cpp leads from step to step, and BrushingTouches.cpp answers the finger.
+/// ToothBrush_Screen.cpp leads from step to step, and brushing/Touches.cpp answers the finger.
 class ToothBrush_Screen : public DentalScene {
 public:
     enum class Step {
@@ -31,8 +30,6 @@ public:
     const Foam& foamOn(Row row) const { return row == Row::Upper ? upperFoam : lowerFoam; }
 
 private:
-    static constexpr int armedTag = 1;
-    static constexpr int takenTag = 2;
     static constexpr int thingsZ = 10;
     static constexpr float pasteScale = 0.85f;
     static constexpr Vec2 leftParking{-405, 210};
@@ -51,6 +48,7 @@ private:
     void squeezePaste();
     void startBrushing();
     void startWashing();
+    /// The scrubbing sound, for as long as the bristles lie on the teeth.
     void Masking_Call();
     void CallParticalToothFin(Vec2 point, const std::string& file);
     void CallParticalWater(const std::string& file);
@@ -75,8 +73,6 @@ private:
     Sprite& backButton = addBackButton();
     SkipButton skipButton = SkipButton::still(*this, "Skip_button.png", {150, 975});
 
-    Sprite& toolTip = head.add(sprite(toolTipPicture).at(toolParking).scaled(0.7f).opacity(0).z(toolZ));
-    HandHint hint{head.add(sprite("Hand1.png").at(farAway).hidden().z(toolZ))};
     Sprite& waterTool =
         head.add(sprite("water_pumo_tool.png").at(toolParking).scaled(0.85f).rotated(90).tagged(armedTag).z(thingsZ));
     BrushTray tray{head, thingsZ};

@@ -23,6 +23,7 @@ public:
     void pick(int number);
 
 private:
+    /// Sets the brushes dancing.
     void LoadBrushSelection_Call();
 
     std::array<Sprite*, 5> brushes{};

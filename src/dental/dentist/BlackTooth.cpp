@@ -26,7 +26,7 @@ constexpr std::array<BlackTooth, 20> blackTeeth{{
 
 } // namespace
 
-const BlackTooth& BlackTooth::draw(const Cavities& cavities)
+const BlackTooth& BlackTooth::choose(const Cavities& cavities)
 {
     int number = 0;
     do

@@ -13,7 +13,7 @@ struct BlackTooth {
     int lowerYellow, upperYellow, lowerTartar, upperTartar;
 
     /// At random, but never the one whose number among the twenty is the index of a tooth with a cavity.
-    static const BlackTooth& draw(const Cavities& cavities);
+    static const BlackTooth& choose(const Cavities& cavities);
 
     /// Writes the shared teeth state, and shows it on the face together with the black tooth.
     void afflict(DentalFace& face) const;

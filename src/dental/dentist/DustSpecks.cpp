@@ -14,7 +14,7 @@ struct SpeckPlan {
     const char* picture;
     Vec2 point;
     float scale, rotation;
-    DustSpecks::Grip grip;
+    DustSpecks::Pinch pinch;
 };
 
 using Layout = std::array<SpeckPlan, 4>;
@@ -54,8 +54,8 @@ constexpr Vec2 fall{0, -500};
 
 DustSpecks::DustSpecks(Node& head, Sprite& hand) : head(head), hand(hand)
 {
-    for (const auto& [picture, point, scale, rotation, grip] : layouts[stage().random().below(layouts.size())])
-        specks.push_back({&head.add(sprite(picture).at(point).scaled(scale).rotated(rotation)), grip});
+    for (const auto& [picture, point, scale, rotation, pinch] : layouts[stage().random().below(layouts.size())])
+        specks.push_back({&head.add(sprite(picture).at(point).scaled(scale).rotated(rotation)), pinch});
 }
 
 const Sprite* DustSpecks::firstVisible() const
@@ -76,7 +76,7 @@ const DustSpecks::Speck* DustSpecks::metBy(const Node& tip) const
 
 void DustSpecks::pickOut(const Speck& speck, const Action& afterwards)
 {
-    poseHand("hand_tool_pink.png", speck.grip);
+    poseHand("hand_tool_pink.png", speck.pinch);
     hand.run(sequence(rotateBy(tugSeconds, -1.5f), sound("10 - tools selcet.mp3"), rotateBy(tugSeconds, 1.5f)));
     speck.sprite->run(sequence(delay(tugSeconds), hide()));
 
@@ -92,13 +92,13 @@ void DustSpecks::openHand()
     poseHand("Dentist_hand_tool.png", {hand.position()});
 }
 
-void DustSpecks::poseHand(const char* picture, const Grip& grip)
+void DustSpecks::poseHand(const char* picture, const Pinch& pinch)
 {
     hand.setPicture(picture);
-    hand.setPosition(grip.point);
-    hand.setRotation(grip.rotation);
-    hand.setFlippedY(grip.flippedY);
-    hand.setFlippedX(grip.flippedX);
+    hand.setPosition(pinch.point);
+    hand.setRotation(pinch.rotation);
+    hand.setFlippedY(pinch.flippedY);
+    hand.setFlippedX(pinch.flippedX);
 }
 
 } // namespace clinic

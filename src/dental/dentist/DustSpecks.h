@@ -10,7 +10,7 @@ namespace clinic {
 class DustSpecks {
 public:
     /// How the hand takes hold of a speck.
-    struct Grip {
+    struct Pinch {
         Vec2 point{};
         float rotation = 0;
         bool flippedY = false;
@@ -19,7 +19,7 @@ public:
 
     struct Speck {
         Sprite* sprite;
-        Grip grip;
+        Pinch pinch;
     };
 
     DustSpecks(Node& head, Sprite& hand);
@@ -34,7 +34,7 @@ public:
     void openHand();
 
 private:
-    void poseHand(const char* picture, const Grip& grip);
+    void poseHand(const char* picture, const Pinch& pinch);
 
     Node& head;
     Sprite& hand;

@@ -17,8 +17,9 @@ constexpr ToothPlace clickingTooth{Row::Upper, 0};
 
 } // namespace
 
-Pliers::Pliers(Sprite& tool, const DentalFace& face, const BlackTooth& black)
-    : tool(tool), tooth(*face.tooth(black.place).sprite), clicksWhenSet(black.place == clickingTooth),
+Pliers::Pliers(const DentalFace& face, const BlackTooth& black, Vec2 parking, int z)
+    : tool(face.head.add(sprite("Dentist_tenazasa_New.png").at(parking).rotated(90).z(z))),
+      tooth(*face.tooth(black.place).sprite), clicksWhenSet(black.place == clickingTooth),
       pulledTooth(tool.add(sprite(black.picture).at(betweenJaws).hidden())),
       cleanTooth(tool.add(sprite(face.tooth(black.place).healthyPicture).at(betweenJaws).hidden()))
 {
@@ -49,7 +50,8 @@ void Pliers::wiggle(bool clicks, const Action& afterwards)
 {
     tool.setPosition(tooth.position() + gripOffset);
     tool.setPicture("Dentist_tenazasc_New.png");
-    tool.run(sequence(rotateBy(0.2f, -2), clicks ? sound("ClockSound.mp3") : delay(0), rotateBy(0.2f, 2), afterwards));
+    const Action click = clicks ? sound("ClockSound.mp3") : delay(0);
+    tool.run(sequence(rotateBy(0.2f, -2), click, rotateBy(0.2f, 2), afterwards));
 }
 
 } // namespace clinic

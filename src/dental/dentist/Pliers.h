@@ -4,10 +4,10 @@
 
 namespace clinic {
 
-/// Pull the black tooth, and bring a clean one for the gap.
+/// The tool that pulls the black tooth, and brings a clean one for the gap.
 class Pliers {
 public:
-    Pliers(Sprite& tool, const DentalFace& face, const BlackTooth& black);
+    Pliers(const DentalFace& face, const BlackTooth& black, Vec2 parking, int z);
 
     void pull(const Action& afterwards);
     void takeCleanTooth();

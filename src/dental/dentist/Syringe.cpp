@@ -31,12 +31,12 @@ Syringe::Syringe(Node& head, int z)
     holder.add(sprite("Dentist_injection.png").at(axisX, 345).opacity(185));
 }
 
-bool Syringe::onLastNotch() const
+bool Syringe::nearlyFull() const
 {
     return notch + 2 == notches.size();
 }
 
-void Syringe::drawNotch(const Action& afterwards)
+void Syringe::pullPlunger(const Action& afterwards)
 {
     const Notch& from = notches.at(notch);
     const Notch& to = notches.at(++notch);

@@ -12,9 +12,10 @@ public:
     Syringe(Node& head, int z);
 
     bool isUnder(Vec2 windowPoint) const { return holder.isUnder(windowPoint) || plunger.isUnder(windowPoint); }
-    bool onLastNotch() const;
+    /// Whether the next pull fills it.
+    bool nearlyFull() const;
     /// Pulls the plunger back by a notch, and then does `afterwards`.
-    void drawNotch(const Action& afterwards);
+    void pullPlunger(const Action& afterwards = delay(0));
 
     /// Unseen itself; it carries the pieces.
     Sprite& holder;

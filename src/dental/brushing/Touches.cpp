@@ -1,3 +1,5 @@
+// How the brushing scene answers the finger: the taps that pick a thing up, and the rubbing with brush and water.
+
 #include "dental/ToothBrush_Screen.h"
 #include "shell/InterfaceJNI.h"
 #include "shell/SceneManager.h"
@@ -5,11 +7,6 @@
 namespace clinic {
 
 namespace {
-
-constexpr Vec2 brushFromFinger{75, -30};
-constexpr Vec2 bristlesFromFinger{-85, 130};
-/// Where the jet lands.
-constexpr Vec2 waterFromFinger{-140, 280};
 
 constexpr int behindToolZ = -1;
 
@@ -120,9 +117,7 @@ void ToothBrush_Screen::dragTool()
 
 void ToothBrush_Screen::dragBrush()
 {
-    heldBrush.setPosition(fingerPoint + brushFromFinger);
-    toolTip.setPosition(fingerPoint + bristlesFromFinger);
-    Eye_MovingAnimation();
+    carry(heldBrush, {.tool = {75, -30}, .tip = {-85, 130}});
 
     Foam* foam = foamToBrush();
     brushBubbles->setVisible(foam != nullptr);
@@ -139,9 +134,8 @@ void ToothBrush_Screen::dragBrush()
 
 void ToothBrush_Screen::dragWaterTool()
 {
-    waterTool.setPosition(fingerPoint);
-    toolTip.setPosition(fingerPoint + waterFromFinger);
-    Eye_MovingAnimation();
+    // The tip is where the jet lands.
+    carry(waterTool, {.tip = {-140, 280}});
 
     Foam* foam = foamToWash();
     if (!foam)

@@ -12,10 +12,10 @@ void PlayScreen_Dentist::TouchOnSprite()
     // The syringe is still on its way out when touch comes back on after the last injection.
     const bool syringeWanted = step == Step::TakeSyringe || step == Step::Inject;
 
-    if (tapped(drill) && drill.tag() != takenTag) {
+    if (isFreeAndTapped(drill)) {
         step = Step::Drill;
         startDrill();
-    } else if (tapped(spatula) && spatula.tag() != takenTag) {
+    } else if (isFreeAndTapped(spatula)) {
         step = Step::Fill;
         spatula.setTag(takenTag);
         pickUp(spatula);
@@ -27,7 +27,7 @@ void PlayScreen_Dentist::TouchOnSprite()
         step = Step::Inject;
         pickUp(syringe.holder);
         Hand_Move_Call();
-    } else if (tapped(handTool) && handTool.tag() == freeTag) {
+    } else if (isFreeAndTapped(handTool)) {
         step = Step::PickDust;
         handTool.setTag(takenTag);
         pickUp(handTool);
@@ -75,16 +75,9 @@ void PlayScreen_Dentist::dragTool()
     }
 }
 
-void PlayScreen_Dentist::carry(Sprite& tool, Vec2 toolOffset, Vec2 tipOffset)
-{
-    tool.setPosition(fingerPoint + toolOffset);
-    toolTip.setPosition(fingerPoint + tipOffset);
-    Eye_MovingAnimation();
-}
-
 void PlayScreen_Dentist::dragSyringe()
 {
-    carry(syringe.holder, {0, -150}, {0, 250});
+    carry(syringe.holder, {.tool = {0, -150}, .tip = {0, 250}});
     if (Sprite* pimple = pimples.metBy(toolTip)) {
         hint.dismiss();
         syringe.holder.setPosition(pimple->position() - Vec2{2, 400});
@@ -94,7 +87,7 @@ void PlayScreen_Dentist::dragSyringe()
 
 void PlayScreen_Dentist::dragPliers()
 {
-    carry(pliers.tool, {0, 0}, {0, 150});
+    carry(pliers.tool, {.tip = {0, 150}});
     if (!toolTip.meets(pliers.tooth))
         return;
     if (step == Step::PullTooth) {
@@ -108,7 +101,7 @@ void PlayScreen_Dentist::dragPliers()
 
 void PlayScreen_Dentist::dragDrill()
 {
-    carry(drill, {0, 200}, {-45, 150});
+    carry(drill, {.tool = {0, 200}, .tip = {-45, 150}});
     if (Sprite* spot = cavities.metBy(toolTip, Cavities::Drilled); spot && Cavities::drill(*spot))
         celebrateAt(spot->position());
 
@@ -122,7 +115,7 @@ void PlayScreen_Dentist::dragDrill()
 
 void PlayScreen_Dentist::dragSpatula()
 {
-    carry(spatula, {0, 0}, {-30, 235});
+    carry(spatula, {.tip = {-30, 235}});
     if (Sprite* spot = cavities.metBy(toolTip, Cavities::Filled)) {
         fillingLoop.start("ColorFill.mp3");
         if (Cavities::fill(*spot))
@@ -138,13 +131,13 @@ void PlayScreen_Dentist::dragSpatula()
 
 void PlayScreen_Dentist::dragHandTool()
 {
-    carry(handTool, {0, 0}, {-100, 30});
+    carry(handTool, {.tip = {-100, 30}});
     toolTip.setScale({0.65f, 0.5f});
     if (const auto* speck = specks.metBy(toolTip)) {
         hint.dismiss();
         TouchEnable(false);
-        specks.pickOut(*speck, sequence(burst(speck->sprite->position(), sparkles), praise(),
-                                        call([this] { DustRemoverRest_Call(); }), showHint()));
+        const auto cheer = sequence(burst(speck->sprite->position(), sparkles), praise());
+        specks.pickOut(*speck, sequence(cheer, call([this] { DustRemoverRest_Call(); }), showHint()));
     }
 }
 
