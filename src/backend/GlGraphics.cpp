@@ -7,10 +7,22 @@
 #include <GLES2/gl2.h>
 #include <SDL_ttf.h>
 #include <glm/common.hpp>
+#include <malloc.h>
 
 namespace clinic {
 
 namespace {
+
+/// Each scene frees megabytes of pictures just before the next one wants them. Handing that memory back to the system
+/// and having it faulted in again would double the time of a switch.
+void keepFreedMemory()
+{
+#ifdef __GLIBC__
+    constexpr int aSceneOfPictures = 32 << 20;
+    mallopt(M_MMAP_THRESHOLD, aSceneOfPictures);
+    mallopt(M_TRIM_THRESHOLD, 2 * aSceneOfPictures);
+#endif
+}
 
 void setViewport(const Box& pixels)
 {
@@ -27,7 +39,7 @@ Image clearImage(glm::ivec2 size)
 Image readPixels(Vec2 size)
 {
     Image image = clearImage(size);
-    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.data());
+    glReadPixels(0, 0, image.width(), image.height(), GL_RGBA, GL_UNSIGNED_BYTE, image.pixels().data());
     return image;
 }
 
@@ -55,14 +67,16 @@ std::optional<Image> imageOfText(const std::string& text, const std::string& fon
 {
     const Owned<TTF_Font, TTF_CloseFont> font(fontBytes.empty() ? nullptr
                                                                 : TTF_OpenFontRW(streamOf(fontBytes), SDL_TRUE, size));
-    const Surface surface(font ? TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255}) : nullptr);
-    return surface ? Image::fromSurface(*surface) : std::nullopt;
+    if (!font)
+        return std::nullopt;
+    return Image::fromSurface(Surface(TTF_RenderUTF8_Blended(font.get(), text.c_str(), {255, 255, 255, 255})));
 }
 
 } // namespace
 
 GlGraphics::GlGraphics(Window& window, Storage& storage, Log& log) : window(window), storage(storage), log(log)
 {
+    keepFreedMemory();
     TTF_Init();
     glClearColor(0, 0, 0, 1);
 }
@@ -124,6 +138,13 @@ std::optional<std::string> GlGraphics::drawPng(const DrawList& list)
         return std::nullopt;
     painter.paint(list);
     return readPixels(list.size()).toPng();
+}
+
+void GlGraphics::releaseSpareMemory()
+{
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 Image GlGraphics::readFrame() const

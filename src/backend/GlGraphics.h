@@ -22,6 +22,7 @@ public:
     void paint(Texture& canvas, const DrawList& list) override;
     void drawFrame(const DrawList& list) override;
     std::optional<std::string> drawPng(const DrawList& list) override;
+    void releaseSpareMemory() override;
 
     /// The frame that was drawn last.
     Image readFrame() const;

@@ -86,7 +86,7 @@ void setEnabled(GLenum feature, bool enabled)
 Image whitePixel()
 {
     Image image(1, 1);
-    *image.data() = paintOf(white, fullOpacity);
+    image.pixels().front() = paintOf(white, fullOpacity);
     return image;
 }
 

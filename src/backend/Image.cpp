@@ -3,9 +3,12 @@
 #include "backend/SdlHandles.h"
 
 #include <SDL_image.h>
+#include <glm/common.hpp>
 #include <zlib.h>
 
 #include <algorithm>
+#include <bit>
+#include <vector>
 
 namespace clinic {
 
@@ -36,52 +39,67 @@ std::string_view takeChunk(std::string_view& bytes)
     return takeWord(bytes) == checksum ? chunk : ""sv;
 }
 
-Image::Pixel multiplied(Image::Pixel pixel)
+/// Nearly all pixels are opaque or altogether zero, and so the same either way.
+bool partlyClear(const Image::Pixel& pixel)
 {
-    if (pixel[3] != full)
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + full / 2) / full);
-    return pixel;
+    return pixel[3] != full && std::bit_cast<std::uint32_t>(pixel) != 0;
 }
 
-Image::Pixel divided(Image::Pixel pixel)
+void multiplyByAlpha(std::span<Image::Pixel> pixels)
 {
-    if (pixel[3] != 0 && pixel[3] != full)
-        for (int channel = 0; channel < 3; ++channel)
-            pixel[channel] =
-                static_cast<std::uint8_t>(std::min(full, (pixel[channel] * full + pixel[3] / 2) / pixel[3]));
-    return pixel;
+    for (auto& pixel : pixels)
+        if (partlyClear(pixel))
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + full / 2) / full);
 }
 
-/// A surface has its highest row first.
-Image::Pixel* rowOf(SDL_Surface& surface, int y)
+void divideByAlpha(std::span<Image::Pixel> pixels)
 {
-    const auto offset = static_cast<std::ptrdiff_t>(surface.h - 1 - y) * surface.pitch;
-    return reinterpret_cast<Image::Pixel*>(static_cast<char*>(surface.pixels) + offset);
+    for (auto& pixel : pixels)
+        if (const int alpha = pixel[3]; alpha != 0 && alpha != full)
+            for (int channel = 0; channel < 3; ++channel)
+                pixel[channel] = static_cast<std::uint8_t>(std::min(full, (pixel[channel] * full + alpha / 2) / alpha));
 }
 
 } // namespace
 
-Image::Image(int width, int height) : columns(width), rows(height), pixels(indexOf(0, height)) {}
-
-std::optional<Image> Image::fromSurface(SDL_Surface& surface)
+Image::Image(int width, int height)
+    : surface(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32))
 {
-    const bool ready = surface.format->format == SDL_PIXELFORMAT_RGBA32;
-    const Surface converted(ready ? nullptr : SDL_ConvertSurfaceFormat(&surface, SDL_PIXELFORMAT_RGBA32, 0));
-    if (!ready && !converted)
-        return std::nullopt;
-    Image image(surface.w, surface.h);
-    for (int y = 0; y < image.rows; ++y) {
-        const Pixel* row = rowOf(ready ? surface : *converted, y);
-        std::transform(row, row + image.columns, &image.pixels[image.indexOf(0, y)], multiplied);
+    if (!surface)
+        throw std::bad_alloc();
+}
+
+std::span<Image::Pixel> Image::pixels() const
+{
+    return {static_cast<Pixel*>(surface->pixels), static_cast<std::size_t>(width()) * height()};
+}
+
+void Image::turnUpsideDown()
+{
+    std::vector<Pixel> spare(width());
+    for (int low = 0, high = height() - 1; low < high; ++low, --high) {
+        std::ranges::copy(row(low), spare.begin());
+        std::ranges::copy(row(high), row(low).begin());
+        std::ranges::copy(spare, row(high).begin());
     }
+}
+
+std::optional<Image> Image::fromSurface(Surface surface)
+{
+    if (surface && (surface->format->format != SDL_PIXELFORMAT_RGBA32 || surface->pitch != surface->w * 4))
+        surface.reset(SDL_ConvertSurfaceFormat(surface.get(), SDL_PIXELFORMAT_RGBA32, 0));
+    if (!surface)
+        return std::nullopt;
+    Image image(std::move(surface));
+    image.turnUpsideDown();
+    multiplyByAlpha(image.pixels());
     return image;
 }
 
 std::optional<Image> Image::fromPng(const std::string& bytes)
 {
-    const Surface surface(sizeOfPng(bytes) ? IMG_LoadTyped_RW(streamOf(bytes), SDL_TRUE, "PNG") : nullptr);
-    return surface ? fromSurface(*surface) : std::nullopt;
+    return fromSurface(Surface(sizeOfPng(bytes) ? IMG_LoadTyped_RW(streamOf(bytes), SDL_TRUE, "PNG") : nullptr));
 }
 
 std::optional<Vec2> Image::sizeOfPng(const std::string& bytes)
@@ -104,18 +122,15 @@ std::optional<Vec2> Image::sizeOfPng(const std::string& bytes)
 
 std::optional<std::string> Image::toPng() const
 {
-    const Surface surface(SDL_CreateRGBSurfaceWithFormat(0, columns, rows, 32, SDL_PIXELFORMAT_RGBA32));
-    if (!surface)
-        return std::nullopt;
-    for (int y = 0; y < rows; ++y) {
-        const Pixel* row = &pixels[indexOf(0, y)];
-        std::transform(row, row + columns, rowOf(*surface, y), divided);
-    }
+    Image plain(width(), height());
+    std::ranges::copy(pixels(), plain.pixels().begin());
+    plain.turnUpsideDown();
+    divideByAlpha(plain.pixels());
 
     // Room for pixels that do not compress at all, and for the file's own bookkeeping.
-    std::string bytes(pixels.size() * (sizeof(Pixel) + 1) + 1024, '\0');
+    std::string bytes(pixels().size() * (sizeof(Pixel) + 1) + 1024, '\0');
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
-    if (!stream || IMG_SavePNG_RW(surface.get(), stream.get(), SDL_FALSE) != 0)
+    if (!stream || IMG_SavePNG_RW(plain.surface.get(), stream.get(), SDL_FALSE) != 0)
         return std::nullopt;
     bytes.resize(static_cast<std::size_t>(SDL_RWtell(stream.get())));
     return bytes;
@@ -125,18 +140,17 @@ Texture::Coverage Image::coverage() const
 {
     const auto inked = [](const Pixel& pixel) { return pixel[3] != 0; };
     Box ink;
-    for (int y = 0; y < rows; ++y) {
-        const Pixel* row = &pixels[indexOf(0, y)];
-        const auto left = std::find_if(row, row + columns, inked) - row;
-        if (left == columns)
+    for (int y = 0; y < height(); ++y) {
+        const auto line = row(y);
+        const auto left = std::ranges::find_if(line, inked) - line.begin();
+        if (left == width())
             continue;
-        const auto right =
-            std::find_if(std::reverse_iterator(row + columns), std::reverse_iterator(row), inked).base() - row;
+        const auto right = line.rend() - std::find_if(line.rbegin(), line.rend(), inked);
         // One clear pixel all round is kept, for the filter to fade into.
-        ink = ink.joined({Vec2(std::max<long>(left - 1, 0), std::max(y - 1, 0)),
-                          Vec2(std::min<long>(right + 1, columns), std::min(y + 2, rows))});
+        ink = ink.joined(
+            {glm::max(Vec2(left - 1, y - 1), 0.0f), glm::min(Vec2(right + 1, y + 2), Vec2(width(), height()))});
     }
-    return {ink, std::all_of(pixels.begin(), pixels.end(), [](const Pixel& pixel) { return pixel[3] == full; })};
+    return {ink, std::ranges::all_of(pixels(), [](const Pixel& pixel) { return pixel[3] == full; })};
 }
 
 } // namespace clinic

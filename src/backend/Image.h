@@ -1,13 +1,12 @@
 #pragma once
 
+#include "backend/SdlHandles.h"
 #include "engine/Graphics.h"
 
 #include <array>
 #include <optional>
+#include <span>
 #include <string>
-#include <vector>
-
-struct SDL_Surface;
 
 namespace clinic {
 
@@ -23,27 +22,28 @@ public:
     /// Transparent.
     Image(int width, int height);
 
-    static std::optional<Image> fromSurface(SDL_Surface& surface);
+    /// Takes over the pixels of a surface as SDL makes them, if there is one.
+    static std::optional<Image> fromSurface(Surface surface);
     static std::optional<Image> fromPng(const std::string& bytes);
     /// Decodes nothing, but tells a damaged file by its checksums.
     static std::optional<Vec2> sizeOfPng(const std::string& bytes);
     std::optional<std::string> toPng() const;
 
-    int width() const { return columns; }
-    int height() const { return rows; }
+    int width() const { return surface->w; }
+    int height() const { return surface->h; }
     /// From the lower left corner.
-    Pixel at(int x, int y) const { return pixels[indexOf(x, y)]; }
-    Pixel* data() { return pixels.data(); }
-    const Pixel* data() const { return pixels.data(); }
+    Pixel at(int x, int y) const { return row(y)[x]; }
+    std::span<Pixel> pixels() const;
 
     Texture::Coverage coverage() const;
 
 private:
-    std::size_t indexOf(int x, int y) const { return static_cast<std::size_t>(y) * columns + x; }
+    explicit Image(Surface surface) : surface(std::move(surface)) {}
 
-    int columns;
-    int rows;
-    std::vector<Pixel> pixels;
+    std::span<Pixel> row(int y) const { return pixels().subspan(static_cast<std::size_t>(y) * width(), width()); }
+    void turnUpsideDown();
+
+    Surface surface;
 };
 
 } // namespace clinic

@@ -47,6 +47,9 @@ public:
     virtual void drawFrame(const DrawList& list) = 0;
     /// The bytes of a PNG file of the list, drawn over transparency at one pixel a point.
     virtual std::optional<std::string> drawPng(const DrawList& list) = 0;
+
+    /// A back end may keep the memory of freed pictures for the next ones; this hands it back to the system.
+    virtual void releaseSpareMemory() {}
 };
 
 } // namespace clinic

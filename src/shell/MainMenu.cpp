@@ -18,6 +18,8 @@ MainMenu::MainMenu() : Scene("MainMenu")
     driveAmbulanceIn();
     SettingsPopup::applyVolume();
     InterfaceJNI::BannerHide();
+    // The game may be left standing here for hours. By now the last scene's pictures are gone.
+    startTimer("tidy up", 1, [] { stage().graphics().releaseSpareMemory(); });
 }
 
 void MainMenu::dropTitle()

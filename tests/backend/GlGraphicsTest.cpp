@@ -57,8 +57,7 @@ using PixelsInAWideWindow = WithRenderer<50>;
 
 int countOf(const Image& image, const Paint& paint)
 {
-    return static_cast<int>(
-        std::count(image.data(), image.data() + std::ptrdiff_t{image.width()} * image.height(), paint));
+    return static_cast<int>(std::ranges::count(image.pixels(), paint));
 }
 
 TEST_F(Pixels, PicturesAreUprightAndFlipInPlace)

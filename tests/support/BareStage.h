@@ -13,7 +13,7 @@ inline std::string pngOf(int width, int height, const std::function<Paint(int, i
 {
     Image image(width, height);
     for (int index = 0; index < width * height; ++index)
-        image.data()[index] = pixel(index % width, index / width);
+        image.pixels()[index] = pixel(index % width, index / width);
     return image.toPng().value();
 }
 

@@ -106,6 +106,7 @@ double memoryAfterQuickLap(Game& game)
         if (game.frames() % framesBetweenDrawings == 0)
             game.draw();
     });
+    untouchedFrame(game); // Lets the title settle.
     return megabytes("VmRSS:");
 }
 
