@@ -1,5 +1,6 @@
 #include "backend/GlGraphics.h"
 
+#include "backend/GlTexture.h"
 #include "backend/Window.h"
 #include "engine/Log.h"
 #include "engine/Storage.h"

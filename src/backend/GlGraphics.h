@@ -1,6 +1,7 @@
 #pragma once
 
 #include "backend/GlPainter.h"
+#include "backend/Image.h"
 
 namespace clinic {
 

@@ -1,5 +1,7 @@
 #include "backend/GlPainter.h"
 
+#include "backend/GlTexture.h"
+
 #include <GLES2/gl2.h>
 
 #include <cstddef>
@@ -38,6 +40,9 @@ constexpr auto fragmentHead = R"(
 
 constexpr auto pictureShader = R"(
     void main() { gl_FragColor = texture2D(picture, where) * paint; })";
+
+constexpr auto plainShader = R"(
+    void main() { gl_FragColor = paint; })";
 
 constexpr auto stencilShader = R"(
     uniform float threshold;
@@ -83,17 +88,11 @@ void setEnabled(GLenum feature, bool enabled)
     enabled ? glEnable(feature) : glDisable(feature);
 }
 
-Image whitePixel()
-{
-    Image image(1, 1);
-    image.pixels().front() = paintOf(white, fullOpacity);
-    return image;
-}
-
 } // namespace
 
 GlPainter::GlPainter()
-    : pictureProgram(makeProgram(pictureShader)), stencilProgram(makeProgram(stencilShader)), plainWhite(whitePixel())
+    : pictureProgram(makeProgram(pictureShader)), plainProgram(makeProgram(plainShader)),
+      stencilProgram(makeProgram(stencilShader))
 {
     glGenBuffers(1, &vertexBuffer);
     glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer);
@@ -108,8 +107,8 @@ GlPainter::GlPainter()
 GlPainter::~GlPainter()
 {
     glDeleteBuffers(1, &vertexBuffer);
-    glDeleteProgram(pictureProgram);
-    glDeleteProgram(stencilProgram);
+    for (const GLuint program : {pictureProgram, plainProgram, stencilProgram})
+        glDeleteProgram(program);
 }
 
 void GlPainter::paint(const DrawList& list) const
@@ -126,7 +125,7 @@ void GlPainter::paint(const DrawList& list) const
 void GlPainter::use(const DrawList::Style& style, Vec2 windowSize) const
 {
     const bool marking = style.mode == DrawList::Mode::Stencil;
-    const GLuint program = marking ? stencilProgram : pictureProgram;
+    const GLuint program = marking ? stencilProgram : style.texture ? pictureProgram : plainProgram;
     glUseProgram(program);
     glUniform2f(glGetUniformLocation(program, "windowSize"), windowSize.x, windowSize.y);
     if (marking) {
@@ -137,7 +136,8 @@ void GlPainter::use(const DrawList::Style& style, Vec2 windowSize) const
     setEnabled(GL_BLEND, style.mode != DrawList::Mode::Replace);
     setEnabled(GL_STENCIL_TEST, marking || style.clipped);
     glStencilFunc(marking ? GL_ALWAYS : GL_EQUAL, 1, 1);
-    glBindTexture(GL_TEXTURE_2D, (style.texture ? static_cast<const GlTexture&>(*style.texture) : plainWhite).handle());
+    if (style.texture)
+        glBindTexture(GL_TEXTURE_2D, static_cast<const GlTexture&>(*style.texture).handle());
 }
 
 } // namespace clinic

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "backend/GlTexture.h"
 #include "engine/DrawList.h"
 
 namespace clinic {
@@ -19,9 +18,9 @@ private:
     void use(const DrawList::Style& style, Vec2 windowSize) const;
 
     unsigned pictureProgram;
+    unsigned plainProgram;
     unsigned stencilProgram;
     unsigned vertexBuffer = 0;
-    GlTexture plainWhite;
 };
 
 } // namespace clinic

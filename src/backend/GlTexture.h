@@ -20,7 +20,7 @@ public:
 
     Coverage coverage() override;
     /// Something has been drawn onto this part.
-    void addInk(const Box& part) { covered.ink = covered.ink.joined(part); }
+    void addInk(const Box& part) { covered = {covered.ink.joined(part)}; }
 
     unsigned handle() const { return name; }
 

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstring>
 #include <vector>
 
 namespace clinic {
@@ -40,12 +41,12 @@ std::string_view takeChunk(std::string_view& bytes)
 }
 
 /// Nearly all pixels are opaque or altogether zero, and so the same either way.
-bool partlyClear(const Image::Pixel& pixel)
+bool partlyClear(const Paint& pixel)
 {
     return pixel[3] != full && std::bit_cast<std::uint32_t>(pixel) != 0;
 }
 
-void multiplyByAlpha(std::span<Image::Pixel> pixels)
+void multiplyByAlpha(std::span<Paint> pixels)
 {
     for (auto& pixel : pixels)
         if (partlyClear(pixel))
@@ -53,7 +54,7 @@ void multiplyByAlpha(std::span<Image::Pixel> pixels)
                 pixel[channel] = static_cast<std::uint8_t>((pixel[channel] * pixel[3] + full / 2) / full);
 }
 
-void divideByAlpha(std::span<Image::Pixel> pixels)
+void divideByAlpha(std::span<Paint> pixels)
 {
     for (auto& pixel : pixels)
         if (const int alpha = pixel[3]; alpha != 0 && alpha != full)
@@ -70,14 +71,14 @@ Image::Image(int width, int height)
         throw std::bad_alloc();
 }
 
-std::span<Image::Pixel> Image::pixels() const
+std::span<Paint> Image::pixels() const
 {
-    return {static_cast<Pixel*>(surface->pixels), static_cast<std::size_t>(width()) * height()};
+    return {static_cast<Paint*>(surface->pixels), static_cast<std::size_t>(width()) * height()};
 }
 
 void Image::turnUpsideDown()
 {
-    std::vector<Pixel> spare(width());
+    std::vector<Paint> spare(width());
     for (int low = 0, high = height() - 1; low < high; ++low, --high) {
         std::ranges::copy(row(low), spare.begin());
         std::ranges::copy(row(high), row(low).begin());
@@ -128,7 +129,7 @@ std::optional<std::string> Image::toPng() const
     divideByAlpha(plain.pixels());
 
     // Room for pixels that do not compress at all, and for the file's own bookkeeping.
-    std::string bytes(pixels().size() * (sizeof(Pixel) + 1) + 1024, '\0');
+    std::string bytes(pixels().size() * (sizeof(Paint) + 1) + 1024, '\0');
     const Owned<SDL_RWops, SDL_RWclose> stream(SDL_RWFromMem(bytes.data(), static_cast<int>(bytes.size())));
     if (!stream || IMG_SavePNG_RW(plain.surface.get(), stream.get(), SDL_FALSE) != 0)
         return std::nullopt;
@@ -138,7 +139,7 @@ std::optional<std::string> Image::toPng() const
 
 Texture::Coverage Image::coverage() const
 {
-    const auto inked = [](const Pixel& pixel) { return pixel[3] != 0; };
+    const auto inked = [](const Paint& pixel) { return pixel[3] != 0; };
     Box ink;
     for (int y = 0; y < height(); ++y) {
         const auto line = row(y);
@@ -150,7 +151,10 @@ Texture::Coverage Image::coverage() const
         ink = ink.joined(
             {glm::max(Vec2(left - 1, y - 1), 0.0f), glm::min(Vec2(right + 1, y + 2), Vec2(width(), height()))});
     }
-    return {ink, std::ranges::all_of(pixels(), [](const Pixel& pixel) { return pixel[3] == full; })};
+    const bool solid = std::ranges::all_of(pixels(), [](const Paint& pixel) { return pixel[3] == full; });
+    // Each pixel against the next.
+    const bool plain = std::memcmp(pixels().data(), pixels().data() + 1, pixels().size_bytes() - sizeof(Paint)) == 0;
+    return {ink, solid, plain ? std::optional(at(0, 0)) : std::nullopt};
 }
 
 } // namespace clinic

@@ -3,7 +3,6 @@
 #include "backend/SdlHandles.h"
 #include "engine/Graphics.h"
 
-#include <array>
 #include <optional>
 #include <span>
 #include <string>
@@ -14,8 +13,6 @@ namespace clinic {
 /// is what keeps dark fringes from edges.
 class Image {
 public:
-    using Pixel = std::array<std::uint8_t, 4>;
-
     /// The box of a picture that cannot be read: it can still be touched, so the game goes on.
     static constexpr Vec2 standInSize{100, 100};
 
@@ -32,15 +29,15 @@ public:
     int width() const { return surface->w; }
     int height() const { return surface->h; }
     /// From the lower left corner.
-    Pixel at(int x, int y) const { return row(y)[x]; }
-    std::span<Pixel> pixels() const;
+    Paint at(int x, int y) const { return row(y)[x]; }
+    std::span<Paint> pixels() const;
 
     Texture::Coverage coverage() const;
 
 private:
     explicit Image(Surface surface) : surface(std::move(surface)) {}
 
-    std::span<Pixel> row(int y) const { return pixels().subspan(static_cast<std::size_t>(y) * width(), width()); }
+    std::span<Paint> row(int y) const { return pixels().subspan(static_cast<std::size_t>(y) * width(), width()); }
     void turnUpsideDown();
 
     Surface surface;

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "engine/Colour.h"
 #include "engine/Geometry.h"
 
 #include <memory>
-#include <string>
 #include <utility>
 
 namespace clinic {
@@ -29,7 +29,6 @@ public:
     Draft opacity(int opacity) && { return after(&Kind::setOpacity, opacity); }
     Draft hidden() && { return after(&Kind::setVisible, false); }
     Draft tagged(int tag) && { return after(&Kind::setTag, tag); }
-    Draft named(std::string name) && { return after(&Kind::setName, std::move(name)); }
 
     /// Siblings are drawn by z, then in the order of adding; below 0 is behind the parent.
     Draft z(int order) &&

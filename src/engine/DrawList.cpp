@@ -16,12 +16,6 @@ bool upright(const Transform& transform)
 
 } // namespace
 
-Paint paintOf(Colour colour, int opacity)
-{
-    const auto faded = [opacity](int channel) { return static_cast<std::uint8_t>(channel * opacity / fullOpacity); };
-    return {faded(colour.red), faded(colour.green), faded(colour.blue), faded(fullOpacity)};
-}
-
 void DrawList::clear()
 {
     corners.clear();
@@ -32,14 +26,20 @@ void DrawList::addPicture(Texture& texture, const Transform& toWindow, Paint pai
 {
     if (paint == Paint{} || !Box{{0, 0}, texture.size()}.through(toWindow).meets(window))
         return;
-    const auto [ink, solid] = texture.coverage();
+    const auto [ink, solid, plain] = texture.coverage();
     if (ink.empty())
         return;
+    const Mode mode = solid && paint[3] == fullOpacity ? Mode::Replace : Mode::Blend;
+    if (plain)
+        addPatch({nullptr, mode, clipping}, ink, texture.size(), toWindow, tinted(*plain, paint));
+    else
+        addPatch({&texture, mode, clipping}, ink, texture.size(), toWindow, paint);
+}
 
-    const bool opaque = solid && paint[3] == fullOpacity;
-    if (opaque && !clipping && !warp && upright(toWindow) && ink.through(toWindow).contains(window))
-        clear();
-    addPatch({&texture, opaque ? Mode::Replace : Mode::Blend, clipping}, ink, toWindow, paint);
+bool DrawList::isCoveredBy(Texture& texture, const Transform& toWindow) const
+{
+    return !clipping && !warp && upright(toWindow) && Box{{0, 0}, texture.size()}.through(toWindow).contains(window) &&
+           texture.coverage().solid;
 }
 
 void DrawList::addConvexShape(std::span<const Vec2> outline, const Transform& toWindow, Paint paint)
@@ -51,18 +51,18 @@ void DrawList::addConvexShape(std::span<const Vec2> outline, const Transform& to
 
 void DrawList::beginClip(Texture& stencil, const Transform& toWindow, float threshold)
 {
-    addPatch({&stencil, Mode::Stencil, false, threshold}, stencil.coverage().ink, toWindow,
+    addPatch({&stencil, Mode::Stencil, false, threshold}, stencil.coverage().ink, stencil.size(), toWindow,
              paintOf(white, fullOpacity));
     clipping = true;
 }
 
-void DrawList::addPatch(const Style& style, const Box& part, const Transform& toWindow, Paint paint)
+void DrawList::addPatch(const Style& style, const Box& part, Vec2 whole, const Transform& toWindow, Paint paint)
 {
     const int cells = warp ? warpCells : 1;
     const auto corner = [&](int column, int row) {
         const Vec2 own = part.min + part.size() * Vec2(column, row) / static_cast<float>(cells);
         const Vec2 placed = apply(toWindow, own);
-        return Vertex{warp ? warp(placed) : placed, own / style.texture->size(), paint};
+        return Vertex{warp ? warp(placed) : placed, own / whole, paint};
     };
     for (int row = 0; row < cells; ++row) {
         for (int column = 0; column < cells; ++column) {

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "engine/Colour.h"
 #include "engine/Geometry.h"
 
-#include <array>
 #include <functional>
 #include <span>
 #include <vector>
@@ -10,11 +10,6 @@
 namespace clinic {
 
 class Texture;
-
-/// Red, green, blue and alpha, the first three already multiplied by the last. With no alpha it adds light.
-using Paint = std::array<std::uint8_t, 4>;
-
-Paint paintOf(Colour colour, int opacity);
 
 /// One frame as triangles in window points, gathered into as few batches as their order allows.
 class DrawList {
@@ -63,12 +58,15 @@ public:
     /// Bends the pictures added from now on; an empty warp ends that.
     void setWarp(Warp bend) { warp = std::move(bend); }
 
+    /// Whether the picture, fully opaque, would leave nothing to be seen of what lies under it.
+    bool isCoveredBy(Texture& texture, const Transform& toWindow) const;
+
     Vec2 size() const { return window.max; }
     const std::vector<Vertex>& vertices() const { return corners; }
     const std::vector<Batch>& batches() const { return groups; }
 
 private:
-    void addPatch(const Style& style, const Box& part, const Transform& toWindow, Paint paint);
+    void addPatch(const Style& style, const Box& part, Vec2 whole, const Transform& toWindow, Paint paint);
     void addTriangle(const Style& style, const Vertex& a, const Vertex& b, const Vertex& c);
 
     Box window;

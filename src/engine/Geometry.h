@@ -3,8 +3,6 @@
 #include <glm/mat3x3.hpp>
 #include <glm/vec2.hpp>
 
-#include <cstdint>
-
 namespace clinic {
 
 /// A point, a size or a scale. x points right and y points up.
@@ -36,18 +34,5 @@ struct Box {
     /// The smallest box that holds this one once it is transformed.
     Box through(const Transform& transform) const;
 };
-
-struct Colour {
-    std::uint8_t red = 255;
-    std::uint8_t green = 255;
-    std::uint8_t blue = 255;
-
-    bool operator==(const Colour&) const = default;
-};
-
-inline constexpr Colour white{255, 255, 255};
-inline constexpr Colour black{0, 0, 0};
-
-inline constexpr int fullOpacity = 255;
 
 } // namespace clinic

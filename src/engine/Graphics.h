@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/Colour.h"
 #include "engine/Geometry.h"
 
 #include <memory>
@@ -15,8 +16,9 @@ class Texture {
 public:
     /// What the draw list needs in order to leave out pixels that would change nothing.
     struct Coverage {
-        Box ink;            ///< Outside this box the texture is transparent.
-        bool solid = false; ///< No pixel lets anything through.
+        Box ink;                    ///< Outside this box the texture is transparent.
+        bool solid = false;         ///< No pixel lets anything through.
+        std::optional<Paint> plain; ///< If every pixel is the same.
     };
 
     explicit Texture(Vec2 size) : extent(size) {}

@@ -2,6 +2,7 @@
 
 #include "engine/Geometry.h"
 
+#include <cstdint>
 #include <deque>
 #include <map>
 

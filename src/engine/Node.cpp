@@ -148,6 +148,16 @@ void Node::drawFamily(DrawList& list, const Transform& toWindow) const
 {
     const auto drawChild = [&](const auto& child) { child->draw(list, toWindow); };
     const auto front = firstChildAbove(-1);
+
+    // Nothing under a backdrop or a loading screen is drawn, or even decoded.
+    for (auto cover = children.end(); cover != front;) {
+        const Node& child = **--cover;
+        if (child.isVisible && child.coversWindow(list, toWindow * child.toParent())) {
+            std::for_each(cover, children.end(), drawChild);
+            return;
+        }
+    }
+
     std::for_each(children.begin(), front, drawChild);
     drawSelf(list, toWindow);
     std::for_each(front, children.end(), drawChild);

@@ -102,6 +102,8 @@ protected:
     /// Draws the node itself between the children behind it and those before it.
     virtual void drawFamily(DrawList& list, const Transform& toWindow) const;
     virtual void drawSelf(DrawList& /*list*/, const Transform& /*toWindow*/) const {}
+    /// Whether nothing drawn before this node would be seen.
+    virtual bool coversWindow(const DrawList& /*list*/, const Transform& /*toWindow*/) const { return false; }
     /// For nodes that change by themselves; it must not call back into the game.
     virtual void age(float /*seconds*/) {}
 

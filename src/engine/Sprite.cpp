@@ -31,4 +31,9 @@ void Sprite::drawSelf(DrawList& list, const Transform& toWindow) const
     list.addPicture(*texture, toWindow * flipping(), paintOf(tint, opacity()));
 }
 
+bool Sprite::coversWindow(const DrawList& list, const Transform& toWindow) const
+{
+    return opacity() == fullOpacity && list.isCoveredBy(*texture, toWindow);
+}
+
 } // namespace clinic

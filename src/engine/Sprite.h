@@ -29,6 +29,7 @@ protected:
 
     void setTexture(std::shared_ptr<Texture> pixels) { texture = std::move(pixels); }
     void drawSelf(DrawList& list, const Transform& toWindow) const override;
+    bool coversWindow(const DrawList& list, const Transform& toWindow) const override;
 
 private:
     friend class Clip;

@@ -87,6 +87,19 @@ TEST_F(Pixels, OrderTintAndOpacity)
     EXPECT_THAT(look().at(70, 100), isAbout({0, 127, 0, 255}));
 }
 
+TEST_F(Pixels, OnlyAnOpaquePictureOverTheWholeWindowSparesWhatIsUnderIt)
+{
+    screen.add(sprite("flag.png").at(20, 20));
+    auto& cover = screen.add(sprite("white.png").at(100, 150).scaled({5, 7.5f}));
+    EXPECT_EQ(stage.compose().batches().size(), 1);
+    cover.setRotation(45);
+    EXPECT_EQ(look().at(1, 1), green);
+    cover.setRotation(0);
+    cover.setPicture("dot.png");
+    cover.setScale(80);
+    EXPECT_EQ(look().at(39, 1), blue);
+}
+
 TEST_F(Pixels, EdgesHaveNoDarkFringe)
 {
     screen.add(sprite("white.png").at(100, 150).scaled(10));

@@ -35,7 +35,7 @@ TEST_F(Nodes, OrderIsByZThenByAddingWithNegativeZBehindTheParent)
 {
     screen.setName("parent");
     for (const auto& [name, z] : {std::pair{"top", 5}, {"first", 0}, {"behind", -1}, {"second", 0}})
-        screen.add(make<Node>().named(name).z(z));
+        screen.add(make<Node>().z(z)).setName(name);
     screen.visit([&](const Node& node) { diary.push_back(node.name()); });
     EXPECT_THAT(diary, ElementsAre("behind", "parent", "first", "second", "top"));
 }
