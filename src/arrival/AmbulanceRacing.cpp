@@ -122,7 +122,7 @@ void AmbulanceRacing::StopAllAction_Method()
     traffic.driveOff();
     const Vec2 exit{ambulance.position().x, Traffic::exitHeight * layoutScaleY};
     ambulance.run(sequence(delay(0.5f), moveTo(1.5f, exit), call(Call_NextScreen)));
-    ambulance.run(sequence(delay(0.8f), sound("cheer_star.mp3")));
+    ambulance.run(sequence(delay(0.8f), sound(cue::cheer)));
     overpasses.stop();
     road.stop();
     countdownLabel.stopActions();

@@ -1,7 +1,7 @@
 #include "arrival/Kits_Screen.h"
 
-#include "arrival/Leaving.h"
 #include "shell/InterfaceJNI.h"
+#include "shell/Leaving.h"
 #include "shell/SceneManager.h"
 
 namespace clinic {
@@ -45,17 +45,19 @@ void Kits_Screen::TouchOnSprite()
     if (tapToOpen())
         return;
 
-    if (BagTool* tool = bagTools.inBagUnder(touchPoint))
+    if (BagTool* tool = bagTools.inBagUnder(touchPoint)) {
         take(*tool);
-    else if (tapped(backButton))
-        leaveByBackButton();
-    else
+    } else if (tapped(backButton)) {
+        CallSound(cue::back);
+        titleThenAdvertisement();
+    } else {
         tapToClose();
+    }
 }
 
 void Kits_Screen::backKeyReleased()
 {
-    leaveByBackKey();
+    advertisementThenTitle();
 }
 
 bool Kits_Screen::tapToOpen()
@@ -146,7 +148,7 @@ void Kits_Screen::place(BagTool& tool)
     toolTip.setPosition(parkedTip);
     tool.settle();
     if (tool.sparkles)
-        CallPartical_T(tool.dropMarker->position(), "explosion_0.plist");
+        CallPartical_T(tool.dropMarker->position(), cue::stars);
     RandomSound();
     TouchEnable(false);
     stopHands();

@@ -1,7 +1,7 @@
 #include "arrival/PlayScreen.h"
 
-#include "arrival/Leaving.h"
 #include "shell/InterfaceJNI.h"
+#include "shell/Leaving.h"
 #include "shell/SceneManager.h"
 
 namespace clinic {
@@ -112,7 +112,8 @@ void PlayScreen::Complete_Task()
 void PlayScreen::TouchOnSprite()
 {
     if (tapped(backButton)) {
-        leaveByBackButton();
+        CallSound(cue::back);
+        titleThenAdvertisement();
     } else if (underWay) {
         for (Procedure* procedure : procedures)
             procedure->tap(touchPoint);
@@ -129,7 +130,7 @@ void PlayScreen::touchMoved(const Touch& touch)
 
 void PlayScreen::backKeyReleased()
 {
-    leaveByBackKey();
+    advertisementThenTitle();
 }
 
 } // namespace clinic

@@ -1,6 +1,7 @@
 #include "dental/DentalScene.h"
 
 #include "shell/InterfaceJNI.h"
+#include "shell/Leaving.h"
 #include "shell/SceneManager.h"
 
 namespace clinic {
@@ -51,14 +52,13 @@ void DentalScene::carry(Sprite& tool, const Grip& grip)
 
 void DentalScene::backKeyReleased()
 {
-    SceneManager::OnMainMenu();
-    InterfaceJNI::IntertialCall();
+    titleThenAdvertisement();
 }
 
 void DentalScene::sparkleAt(Vec2 point)
 {
-    CallPartical(point, sparkles);
-    CallSound("particle.mp3");
+    CallPartical(point, cue::sparkles);
+    CallSound(cue::chime);
 }
 
 Action DentalScene::leaving(const Node& tool, float seconds)

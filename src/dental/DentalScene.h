@@ -17,13 +17,11 @@ public:
     const DentalFace& patient() const { return face; }
 
 protected:
-    static constexpr auto sparkles = "bl_MackUp.plist";
     /// Tools wait out of sight to the right of the table, and go back to that x when they are done.
     static constexpr Vec2 toolParking{1200, 195};
     static constexpr int toolZ = 1000;
     static constexpr int aboveToolsZ = toolZ + 1;
 
-    static constexpr int armedTag = 1;
     /// A tool with this tag answers no more taps.
     static constexpr int takenTag = 2;
 

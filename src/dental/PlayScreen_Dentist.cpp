@@ -63,8 +63,8 @@ void PlayScreen_Dentist::finishInjections()
     auto& holder = syringe.holder;
     holder.run(sequence(delay(Syringe::strokeSeconds), moveTo(3.5f, holder.position() + Vec2{1200, 0})));
     holder.run(sequence(delay(2), enableTouch(), completeTask()));
-    run(sequence(delay(0.4f), sound("done.mp3"), delay(0.6f), sound("particle.mp3"),
-                 burst(GetPositionMin(designCentre), "finish.plist"), restEyes()));
+    run(sequence(delay(0.4f), sound("done.mp3"), delay(0.6f), sound(cue::chime),
+                 burst(GetPositionMin(designCentre), cue::finale), restEyes()));
     instructions.slideOut(1);
 }
 

@@ -128,8 +128,8 @@ void PlayScreen_Extra_Tools::takeBracesOff()
     waitingLabel.stopActions();
     waitingLabel.hide();
 
-    CallPartical(lowerBraceFitted, sparkles);
-    CallSound("cheer_star.mp3");
+    CallPartical(lowerBraceFitted, cue::sparkles);
+    CallSound(cue::cheer);
     for (Sprite* brace : {&upperBrace, &lowerBrace})
         brace->run(sequence(delay(1), leaving(*brace)));
 }
@@ -139,7 +139,7 @@ void PlayScreen_Extra_Tools::TouchOnSprite()
     if (exitPopup.isOpen())
         return exitPopup.tap(touchPoint);
     if (tapped(backButton)) {
-        CallSound("MenuOpen.mp3");
+        CallSound(cue::back);
         return exitPopup.open();
     }
     if (skippedBy(skipButton))
@@ -156,7 +156,7 @@ void PlayScreen_Extra_Tools::TouchOnSprite()
 void PlayScreen_Extra_Tools::pickUp(Sprite& tool, Step use)
 {
     tool.setTag(takenTag);
-    CallSound("BtnSound.mp3");
+    CallSound(cue::button);
     step = use;
     Hand_Move_Call();
 }

@@ -113,9 +113,9 @@ void ToothBrush_Screen::smile()
     smilingFace.setPosition({356, 680});
     smilingFace.show();
 
-    Action bursts = burst(smileBursts.front(), sparkles);
+    Action bursts = burst(smileBursts.front(), cue::sparkles);
     for (const Vec2 point : std::span(smileBursts).subspan(1))
-        bursts = sequence(bursts, delay(0.3f), burst(point, sparkles));
+        bursts = sequence(bursts, delay(0.3f), burst(point, cue::sparkles));
     smilingFace.run(sequence(bursts, delay(2), completeTask()));
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/Stage.h"
 #include "shell/InterfaceJNI.h"
+#include "shell/Leaving.h"
 #include "shell/SceneManager.h"
 #include "shell/SharedState.h"
 
@@ -28,8 +29,6 @@ constexpr std::array shelf{
     Cell{Toy::Helicopter, "Last_Screen_Box_4.png", {323, 999}, "Helicopter.png", 0.385f, {70, 57}},
     Cell{Toy::Ball, "Last_Screen_Box_5.png", {411, 948}, "Last_Screen_Ball.png", 0.75f, {65, 65}},
 };
-
-constexpr auto buttonSound = "BtnSound.mp3";
 
 Toy requestedToy()
 {
@@ -87,10 +86,10 @@ void LastScreen::TouchOnSprite()
     if (exitPopup.isOpen()) {
         exitPopup.tap(touchPoint);
     } else if (tapped(backButton)) {
-        playAlone("MenuOpen.mp3");
+        playAlone(cue::back);
         exitPopup.open();
     } else if (tapped(moreGamesButton)) {
-        playAlone(buttonSound);
+        playAlone(cue::button);
         InterfaceJNI::MoreGame();
     } else if (const auto toy = tappedToy(); toy == requestedToy()) {
         serve(*toy);
@@ -116,8 +115,7 @@ std::optional<Toy> LastScreen::tappedToy() const
 
 void LastScreen::backKeyReleased()
 {
-    SceneManager::OnMainMenu();
-    InterfaceJNI::IntertialCall();
+    titleThenAdvertisement();
 }
 
 void LastScreen::Call_Random_Toy()
@@ -132,7 +130,7 @@ void LastScreen::Call_Random_Toy()
 void LastScreen::refuse(Toy toy)
 {
     boxes.at(toy).wiggle();
-    playAlone("Wrong_tap.wav");
+    playAlone(cue::wrong);
 }
 
 void LastScreen::serve(Toy toy)
@@ -140,11 +138,11 @@ void LastScreen::serve(Toy toy)
     boxes.at(toy).settle();
     switch (toy) {
     case Toy::ColouringBook:
-        playAlone(buttonSound);
+        playAlone(cue::button);
         SceneManager::OnSelf_Drawing_Class();
         return;
     case Toy::Piano:
-        playAlone(buttonSound);
+        playAlone(cue::button);
         SceneManager::OnMusic_Intrument_LevelScreen();
         return;
     case Toy::Car:

@@ -106,7 +106,7 @@ void Music_Intrument::TouchOnSprite()
 {
     if (tapped(backButton)) {
         stopAllEffects();
-        CallSound("MenuOpen.mp3");
+        CallSound(cue::back);
         SceneManager::OnMusic_Intrument_LevelScreen();
     }
     if (chosen)

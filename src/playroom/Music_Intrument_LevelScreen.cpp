@@ -11,8 +11,6 @@ namespace clinic {
 
 namespace {
 
-constexpr auto buttonSound = "BtnSound.mp3";
-
 struct IconPlan {
     const char* picture;
     Vec2 place;
@@ -59,15 +57,15 @@ void Music_Intrument_LevelScreen::TouchOnSprite()
 {
     if (tapped(backButton)) {
         stopAllEffects();
-        CallSound("MenuOpen.mp3");
+        CallSound(cue::back);
         SceneManager::OnLastScreen();
     } else if (tapped(moreGamesButton)) {
         stopAllEffects();
-        CallSound(buttonSound);
+        CallSound(cue::button);
         InterfaceJNI::MoreGame();
     } else if (tapped(likeButton)) {
         stopAllEffects();
-        CallSound(buttonSound);
+        CallSound(cue::button);
         InterfaceJNI::RateGame();
     } else {
         chooseInstrument();
@@ -78,7 +76,7 @@ void Music_Intrument_LevelScreen::chooseInstrument()
 {
     for (const auto& icon : icons) {
         if (tapped(icon.sprite)) {
-            CallSound(buttonSound);
+            CallSound(cue::button);
             Music_Index = icon.instrument;
             SceneManager::OnMusic_Intrument();
             return;

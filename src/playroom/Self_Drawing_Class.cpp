@@ -36,11 +36,10 @@ constexpr int lastPicture = 8;
 constexpr int dimmed = 150;
 /// In design points.
 constexpr Box drawingBounds{{40, 295}, {600, 875}};
-constexpr auto selectSound = "10 - tools selcet.mp3";
 
 void openPage(int picture)
 {
-    CallSound(selectSound);
+    CallSound(cue::taken);
     Drawing_Index = picture;
     SceneManager::OnSelf_Drawing_Class();
 }
@@ -98,15 +97,15 @@ void Self_Drawing_Class::Pencil_Animation_Call()
 void Self_Drawing_Class::TouchOnSprite()
 {
     if (tapped(saveButton)) {
-        CallSound(selectSound);
+        CallSound(cue::taken);
         ImageGenerate1();
     } else if (tapped(homeButton)) {
-        CallSound(selectSound);
+        CallSound(cue::taken);
         SceneManager::OnLastScreen();
         InterfaceJNI::BannerHide();
         InterfaceJNI::IntertialCall();
     } else if (tapped(eraserButton)) {
-        CallSound(selectSound);
+        CallSound(cue::taken);
         drawingMode = Mode::Eraser;
     } else if (tapped(clearButton)) {
         openPage(Drawing_Index);
@@ -131,7 +130,7 @@ void Self_Drawing_Class::tapPencils()
         pencil.setChosen(&pencil == &*hit);
     drawingMode = Mode::Colour;
     drawingColour = hit->colour();
-    CallSound(selectSound);
+    CallSound(cue::taken);
     hit->squeeze();
 }
 

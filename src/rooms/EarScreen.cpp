@@ -44,7 +44,7 @@ void EarScreen::Load_Tools_Call()
     case Step::Dripping:
         step = Step::Cheering;
         CallSound("TaskComplete1.mp3");
-        CallPartical(GetPositionMinCompress({320, 705}), "finish.plist");
+        CallPartical(GetPositionMinCompress({320, 705}), cue::finale);
         run(sequence(delay(2.5f), nextTool()));
         break;
     case Step::Cheering:
@@ -151,7 +151,7 @@ void EarScreen::takeIfTapped(EarTool& tool, Step holding)
     if (!tapped(tool.body))
         return;
     step = holding;
-    CallSound(roomCue::taken);
+    CallSound(cue::taken);
     tool.take();
 }
 
@@ -237,7 +237,7 @@ void EarScreen::openWires()
     hint.dismiss();
     prompt.open();
     step = Step::Wires;
-    CallSound(roomCue::taken);
+    CallSound(cue::taken);
     boardBackdrop.show();
     wires.open();
 }

@@ -50,7 +50,7 @@ void EyeCheckUpScreen::TouchOnSprite()
     if (grabbed != sliders.end()) {
         active = &*grabbed;
         hand.dismiss();
-        whirr.start(roomCue::taken);
+        whirr.start(cue::taken);
     }
 
     if (skipButton.press(touchPoint))
@@ -101,7 +101,7 @@ void EyeCheckUpScreen::All_Done()
     TouchEnable(false);
     for (Sprite* ghost : ghosts)
         ghost->hide();
-    CallSound("cheer_star.mp3");
+    CallSound(cue::cheer);
     run(sequence(delay(1.5f), call([this] { CAll_NextScreen(); })));
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "rooms/Conventions.h"
 #include "rooms/eyes/ChartSlider.h"
+#include "shell/Conventions.h"
 #include "shell/HandHint.h"
 #include "shell/Scene.h"
 #include "shell/SkipButton.h"
@@ -29,7 +29,7 @@ private:
     ChartSlider::Ghosts ghosts{addGhost({267, 720}), addGhost({367, 620})};
     Sprite& machine = container.add(sprite("EyeCheckUp_Screen_machine.png").at(320, 655));
     std::vector<ChartSlider> sliders = ChartSlider::addAll(machine, ghosts);
-    HandHint hand{machine.add(sprite("Hand1.png").rotated(20).tagged(roomTag::armed).z(100))};
+    HandHint hand{machine.add(sprite("Hand1.png").rotated(20).tagged(armedTag).z(100))};
     SkipButton skipButton = SkipButton::pulsing(*this);
 
     SoundLoop whirr;

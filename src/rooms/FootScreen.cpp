@@ -193,7 +193,7 @@ void FootScreen::bringCreamHand()
 void FootScreen::celebrate()
 {
     step = Celebrate;
-    foot.creamLayer.run(sequence(fadeOut(2.5f), burst(GetPositionMinCompress({320, 705}), "finish.plist"),
+    foot.creamLayer.run(sequence(fadeOut(2.5f), burst(GetPositionMinCompress({320, 705}), cue::finale),
                                  sound("TaskComplete1.mp3"), delay(2.5f), complete()));
     leave(creamHand, GetPositionMinCompress({850, 550}));
 }

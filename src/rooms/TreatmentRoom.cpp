@@ -2,7 +2,7 @@
 
 #include "engine/Stage.h"
 #include "shell/InterfaceJNI.h"
-#include "shell/SceneManager.h"
+#include "shell/Leaving.h"
 
 namespace clinic {
 
@@ -43,8 +43,7 @@ void TreatmentRoom::requestAdvertisements()
 void TreatmentRoom::backKeyReleased()
 {
     stopAllEffects();
-    SceneManager::OnMainMenu();
-    InterfaceJNI::IntertialCall();
+    titleThenAdvertisement();
 }
 
 } // namespace clinic

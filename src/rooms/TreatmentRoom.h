@@ -1,6 +1,6 @@
 #pragma once
 
-#include "rooms/Conventions.h"
+#include "shell/Conventions.h"
 #include "shell/Scene.h"
 
 namespace clinic {
@@ -17,9 +17,9 @@ public:
     static Draft<Sprite> unseenBox();
 
     /// Sparkles at a compressed point.
-    void sparkle(Vec2 designPoint) { CallPartical(GetPositionMinCompress(designPoint), roomCue::mended); }
+    void sparkle(Vec2 designPoint) { CallPartical(GetPositionMinCompress(designPoint), cue::sparkles); }
     /// The same as a step of a sequence.
-    Action sparkles(Vec2 designPoint) { return burst(GetPositionMinCompress(designPoint), roomCue::mended); }
+    Action sparkles(Vec2 designPoint) { return burst(GetPositionMinCompress(designPoint), cue::sparkles); }
 
 protected:
     /// Adds the ad panel strip, and starts the praise somewhere in its first ten entries.

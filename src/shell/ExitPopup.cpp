@@ -1,8 +1,8 @@
 #include "shell/ExitPopup.h"
 
 #include "shell/InterfaceJNI.h"
+#include "shell/Leaving.h"
 #include "shell/Scene.h"
-#include "shell/SceneManager.h"
 
 namespace clinic {
 
@@ -13,7 +13,7 @@ constexpr int popupZ = 50000;
 void click()
 {
     stopAllEffects();
-    CallSound("BtnSound.mp3");
+    CallSound(cue::button);
 }
 
 } // namespace
@@ -37,8 +37,7 @@ void ExitPopup::tap(Vec2 point)
     if (yesButton.isUnder(point)) {
         onLeaving();
         click();
-        SceneManager::OnMainMenu();
-        InterfaceJNI::IntertialCall();
+        titleThenAdvertisement();
     } else if (noButton.isUnder(point)) {
         click();
         setOpen(false);

@@ -70,7 +70,7 @@ void MainMenu::play()
     CallSound(buttonSound);
     TouchEnable(false);
     playButton.run(sequence(scaleTo(0.3f, 0.6f * uniformScale), scaleTo(0.3f, 0.75f * uniformScale)));
-    CallPartical(playButton.position(), "explosion_0.plist");
+    CallPartical(playButton.position(), cue::stars);
     run(sequence(delay(1.5f), call(CallMethod)));
 }
 

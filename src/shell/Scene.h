@@ -2,6 +2,7 @@
 
 #include "engine/Screen.h"
 #include "engine/Sprite.h"
+#include "shell/Conventions.h"
 #include "shell/Praise.h"
 #include "shell/Sounds.h"
 

@@ -18,7 +18,7 @@ SkipButton::SkipButton(Scene& scene, const std::string& picture, Vec2 designPoin
 
 SkipButton SkipButton::pulsing(Scene& scene)
 {
-    const SkipButton skip(scene, "Skip_button_1.png", {580, 1006}, "10 - tools selcet.mp3");
+    const SkipButton skip(scene, "Skip_button_1.png", {580, 1006}, cue::taken);
     const auto pulse =
         sequence(scaleTo(0.25f, pulseScale * scene.uniformScale), scaleTo(0.25f, restScale * scene.uniformScale));
     skip.button.run(forever(pulse, pulse, delay(2.5f)));

@@ -1,5 +1,7 @@
 #include "arrival/drive/SteeringArrows.h"
 
+#include "shell/Conventions.h"
+
 namespace clinic {
 
 namespace {
@@ -7,7 +9,6 @@ namespace {
 constexpr auto raisedPicture = "AmbulanceRace_arrow.png";
 constexpr auto pressedPicture = "AmbulanceRace_arrow_Press.png";
 constexpr int arrowZ = 1001;
-constexpr int switchedOffOpacity = 254;
 
 bool answers(const Sprite& arrow, Vec2 point)
 {

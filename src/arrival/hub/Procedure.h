@@ -39,11 +39,10 @@ protected:
 
     void celebrate(Vec2 designPoint)
     {
-        scene.CallPartical(scene.GetPositionMin(designPoint), sparkles);
+        scene.CallPartical(scene.GetPositionMin(designPoint), cue::stars);
         scene.RandomSound();
     }
 
-    static constexpr auto sparkles = "explosion_0.plist";
     static constexpr auto babyVoice = "Born_baby.mp3";
     /// The design point at which most procedures are celebrated.
     static constexpr Vec2 overChest{315, 480};

@@ -1,8 +1,7 @@
 // How the brushing scene answers the finger: the taps that pick a thing up, and the rubbing with brush and water.
 
 #include "dental/ToothBrush_Screen.h"
-#include "shell/InterfaceJNI.h"
-#include "shell/SceneManager.h"
+#include "shell/Leaving.h"
 
 namespace clinic {
 
@@ -10,24 +9,18 @@ namespace {
 
 constexpr int behindToolZ = -1;
 
-void leaveForTitle()
-{
-    InterfaceJNI::IntertialCall();
-    SceneManager::OnMainMenu();
-}
-
 } // namespace
 
 void ToothBrush_Screen::backKeyReleased()
 {
-    leaveForTitle();
+    advertisementThenTitle();
 }
 
 void ToothBrush_Screen::TouchOnSprite()
 {
     if (tapped(backButton)) {
-        CallSound("MenuOpen.mp3");
-        return leaveForTitle();
+        CallSound(cue::back);
+        return advertisementThenTitle();
     }
     if (skippedBy(skipButton))
         return;
@@ -44,7 +37,7 @@ void ToothBrush_Screen::TouchOnSprite()
 
 void ToothBrush_Screen::pickBrush(int number)
 {
-    CallSound("BtnSound.mp3");
+    CallSound(cue::button);
     tray.pick(number);
     chosenBrush = number;
     Brush_After_Selection_Call();
@@ -60,7 +53,7 @@ void ToothBrush_Screen::pickUp(Sprite& tool, Step next)
 void ToothBrush_Screen::squeezePaste()
 {
     pickUp(toothpaste, Step::TakeBrush);
-    CallSound("BtnSound.mp3");
+    CallSound(cue::button);
     TouchEnable(false);
 
     const auto bounce = sequence(scaleTo(0.15f, 0.75f), scaleTo(0.15f, pasteScale), delay(0.25f));
@@ -73,7 +66,7 @@ void ToothBrush_Screen::squeezePaste()
 void ToothBrush_Screen::startBrushing()
 {
     pickUp(heldBrush, Step::Brush);
-    CallSound("BtnSound.mp3");
+    CallSound(cue::button);
     pasteBlob.hide();
     heldBrush.setPicture(BrushTray::backPicture(chosenBrush));
     heldBrush.setRotation(45);

@@ -2,6 +2,7 @@
 
 #include "dental/DentalFace.h"
 #include "engine/Stage.h"
+#include "shell/Conventions.h"
 #include "shell/Sounds.h"
 
 #include <array>
@@ -77,7 +78,7 @@ const DustSpecks::Speck* DustSpecks::metBy(const Node& tip) const
 void DustSpecks::pickOut(const Speck& speck, const Action& afterwards)
 {
     poseHand("hand_tool_pink.png", speck.pinch);
-    hand.run(sequence(rotateBy(tugSeconds, -1.5f), sound("10 - tools selcet.mp3"), rotateBy(tugSeconds, 1.5f)));
+    hand.run(sequence(rotateBy(tugSeconds, -1.5f), sound(cue::taken), rotateBy(tugSeconds, 1.5f)));
     speck.sprite->run(sequence(delay(tugSeconds), hide()));
 
     // The speck itself lies behind the lips, so it is a copy that falls in front of them.

@@ -39,7 +39,7 @@ void PlayScreen_Dentist::pickUp(Sprite& tool)
 {
     hint.dismiss();
     tool.setRotation(0);
-    CallSound("10 - tools selcet.mp3");
+    CallSound(cue::taken);
 }
 
 void PlayScreen_Dentist::startDrill()
@@ -136,7 +136,7 @@ void PlayScreen_Dentist::dragHandTool()
     if (const auto* speck = specks.metBy(toolTip)) {
         hint.dismiss();
         TouchEnable(false);
-        const auto cheer = sequence(burst(speck->sprite->position(), sparkles), praise());
+        const auto cheer = sequence(burst(speck->sprite->position(), cue::sparkles), praise());
         specks.pickOut(*speck, sequence(cheer, call([this] { DustRemoverRest_Call(); }), showHint()));
     }
 }

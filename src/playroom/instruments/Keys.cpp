@@ -1,9 +1,10 @@
 #include "playroom/instruments/Keys.h"
 
+#include "shell/Conventions.h"
+
 namespace clinic {
 
 namespace {
-constexpr int armedTag = 1;
 constexpr int soundedTag = 2;
 } // namespace
 

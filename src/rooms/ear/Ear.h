@@ -19,7 +19,7 @@ public:
     Sprite& patient;
     /// Never seen: it only places and scales its children.
     Sprite& face;
-    Sprite& bigEar = face.add(sprite("Ear_Screen_big_ear_left.png").at(312, 385).scaled(1.15f).tagged(roomTag::armed));
+    Sprite& bigEar = face.add(sprite("Ear_Screen_big_ear_left.png").at(312, 385).scaled(1.15f).tagged(armedTag));
     Sprite& zone = face.add(TreatmentRoom::unseenBox().at(309, 390).rotated(20).scaled({4, 6}));
 
     Sprite& redPatch = bigEar.add(sprite("Ear_Screen_redish.png").at(149, 236));
@@ -27,9 +27,9 @@ public:
     Sprite& germA = bigEar.add(greenGerm.at(68, 363));
     Sprite& germB = bigEar.add(purpleGerm.at(134, 254).scaled(0.85f));
     Sprite& darkPatch = bigEar.add(sprite("Ear_Screen_dirt_3_1.png").at(141, 238).scaled(1.05f).opacity(120));
-    Sprite& upperDirt = bigEar.add(sprite("Ear_Screen_dirt_2.png").at(188, 407).flippedX().tagged(roomTag::armed));
-    Sprite& lowerDirt = bigEar.add(
-        sprite("Ear_Screen_dirt_1.png").at(218, 158).rotated(-60).scaled(0.7f).flippedX().tagged(roomTag::armed));
+    Sprite& upperDirt = bigEar.add(sprite("Ear_Screen_dirt_2.png").at(188, 407).flippedX().tagged(armedTag));
+    Sprite& lowerDirt =
+        bigEar.add(sprite("Ear_Screen_dirt_1.png").at(218, 158).rotated(-60).scaled(0.7f).flippedX().tagged(armedTag));
 
 private:
     Sprite& toolTip = face.add(TreatmentRoom::unseenBox());

@@ -16,8 +16,8 @@ constexpr Vec2 hitBoxRest{788, 255};
 /// The ball rides above the finger, where it can be seen.
 constexpr Vec2 ballLead{0, 30};
 
-constexpr int lying = roomTag::armed;
-constexpr int held = roomTag::unarmed;
+constexpr int lying = armedTag;
+constexpr int held = unarmedTag;
 
 /// How long a catch shuts out touches.
 constexpr float catchSeconds = 1.5f;
@@ -63,8 +63,8 @@ GermMaze::GermMaze(TreatmentRoom& room, Ear& ear, HandHint& hint, Events events)
       events(std::move(events)), skipButton(board.add(sprite("Skip_button.png").at(750, 475))),
       arrow(board.add(sprite("Ear_Screen_earprocess1_arrow.png").at(496, 265).opacity(120))),
       ball(board.add(sprite(ballPicture).at(ballStart).scaled(0.825f).tagged(lying).z(2))),
-      first{greenGerm, board.add(greenGerm.at(355, 468).scaled(germScale).tagged(roomTag::armed)), ear.germA},
-      second{purpleGerm, board.add(purpleGerm.at(412, 435).scaled(germScale).tagged(roomTag::unarmed)), ear.germB},
+      first{greenGerm, board.add(greenGerm.at(355, 468).scaled(germScale).tagged(armedTag)), ear.germA},
+      second{purpleGerm, board.add(purpleGerm.at(412, 435).scaled(germScale).tagged(unarmedTag)), ear.germB},
       hitBox(board.add(sprite(ballPicture).at(ballStart).scaled(0.7f).tinted(black).opacity(0)))
 {
     for (const auto& [picture, at] : strips)
@@ -92,10 +92,10 @@ void GermMaze::press(Vec2 finger)
 
 void GermMaze::skip()
 {
-    CallSound("BtnSound.mp3");
+    CallSound(cue::button);
     vanish(first.onEar);
     vanish(second.onEar);
-    ear.bigEar.setTag(roomTag::unarmed);
+    ear.bigEar.setTag(unarmedTag);
     events.skipped();
 }
 
@@ -125,7 +125,7 @@ void GermMaze::lift()
 
 bool GermMaze::ballIsOn(const Quarry& germ) const
 {
-    return germ.onBoard.tag() == roomTag::armed && germ.onBoard.meets(hitBox);
+    return germ.onBoard.tag() == armedTag && germ.onBoard.meets(hitBox);
 }
 
 bool GermMaze::ballIsInCorridor() const
@@ -137,7 +137,7 @@ void GermMaze::catchFirst()
 {
     pounceOn(first);
     first.onBoard.run(shrivel(first.kind));
-    second.onBoard.setTag(roomTag::armed);
+    second.onBoard.setTag(armedTag);
     ball.run(sequence(hopOnAndReturn(first.onBoard), delay(1), call(events.ballReturned)));
     ball.run(sequence(delay(catchSeconds), show(), room.enableTouch()));
 }
@@ -160,7 +160,7 @@ void GermMaze::pounceOn(const Quarry& germ)
 
     CallSound(squeals.at(stage().random().below(squeals.size())));
     vanish(germ.onEar);
-    germ.onBoard.setTag(roomTag::unarmed);
+    germ.onBoard.setTag(unarmedTag);
     germ.onBoard.stopActions();
 }
 
@@ -171,7 +171,7 @@ void GermMaze::bumpIntoWall()
                                   moveTo(0.15f, room.GetPositionMinCompress(boardHome)));
     board.run(sequence(shake, shake, room.enableTouch()));
     putBallBack();
-    CallSound("Wrong_tap.wav");
+    CallSound(cue::wrong);
 }
 
 void GermMaze::putBallBack()

@@ -23,7 +23,7 @@ constexpr std::array shrinks{Shrink{100, 0.6f}, Shrink{76, 0.5f}, Shrink{52, 0.4
 
 Laser::Laser(TreatmentRoom& room, Ear& ear, HandHint& hint)
     : EarTool(room, ear, {.onTray = "EarScreen_Tool_1.png", .held = heldPicture}), hint(hint),
-      light(body.add(sprite(lightPicture).at(-40, 520).tagged(roomTag::armed).opacity(0).hidden())),
+      light(body.add(sprite(lightPicture).at(-40, 520).tagged(armedTag).opacity(0).hidden())),
       overlay(body.add(sprite(heldPicture).at(108, 274).opacity(0)))
 {
     light.run(forever(
@@ -64,7 +64,7 @@ bool Laser::burn(Vec2 finger)
 
 void Laser::switchLight(bool on)
 {
-    light.setTag(on ? roomTag::unarmed : roomTag::armed);
+    light.setTag(on ? unarmedTag : armedTag);
     light.setVisible(on);
 }
 

@@ -14,8 +14,7 @@ constexpr int goneAtOpacity = 39;
 
 Shower::Shower(TreatmentRoom& room, Ear& ear, HandHint& hint, Callback markWashed)
     : EarTool(room, ear, {.onTray = "EarScreen_Tool_2.png", .held = heldPicture}), hint(hint),
-      markWashed(std::move(markWashed)),
-      stream(body.add(sprite(streamPicture).at(-50, 608).tagged(roomTag::armed).hidden())),
+      markWashed(std::move(markWashed)), stream(body.add(sprite(streamPicture).at(-50, 608).tagged(armedTag).hidden())),
       overlay(body.add(sprite(heldPicture).at(87, 333).opacity(0))),
       marks{Mark{ear.upperDirt, TreatmentRoom::addTargetRing(ear.bigEar), {455, 900}, /*praisedFirst*/ true},
             Mark{ear.lowerDirt, TreatmentRoom::addTargetRing(ear.bigEar), {485, 680}, /*praisedFirst*/ false}},
@@ -42,7 +41,7 @@ void Shower::wash(Vec2 finger)
     tip.setScale(0.85f);
 
     for (const Mark& mark : marks) {
-        if (mark.dirt.tag() == roomTag::armed && mark.ring.meets(tip)) {
+        if (mark.dirt.tag() == armedTag && mark.ring.meets(tip)) {
             rinse(mark);
             return;
         }
@@ -60,7 +59,7 @@ void Shower::rinse(const Mark& mark)
     }
 
     mark.ring.hide();
-    mark.dirt.setTag(roomTag::unarmed);
+    mark.dirt.setTag(unarmedTag);
     mark.dirt.setOpacity(0);
     mark.dirt.hide();
     if (mark.praisedFirst) {
@@ -75,17 +74,17 @@ void Shower::rinse(const Mark& mark)
 
 void Shower::turnOn()
 {
-    if (stream.tag() != roomTag::armed)
+    if (stream.tag() != armedTag)
         return;
     body.run(forever(sound("shower.mp3"), delay(0.9f)));
-    stream.setTag(roomTag::unarmed);
+    stream.setTag(unarmedTag);
     stream.show();
 }
 
 void Shower::turnOff()
 {
     body.stopActions();
-    stream.setTag(roomTag::armed);
+    stream.setTag(armedTag);
     stream.hide();
 }
 

@@ -64,7 +64,7 @@ std::vector<Sprite*> addWaypoints(Sprite& board, std::span<const Vec2> route)
 {
     std::vector<Sprite*> waypoints;
     for (const Vec2 point : route) {
-        const int tag = waypoints.empty() ? roomTag::armed : roomTag::unarmed;
+        const int tag = waypoints.empty() ? armedTag : unarmedTag;
         waypoints.push_back(
             &board.add(sprite("Ear_Screen_indication_arrow_green.png").at(point).tagged(tag).hidden().z(2)));
     }
@@ -123,8 +123,8 @@ void WirePuzzle::press(Vec2 finger)
         return;
     for (std::size_t segment = 0; segment + 1 < wire->waypoints.size(); ++segment) {
         Sprite& start = *wire->waypoints[segment];
-        if (start.tag() == roomTag::armed && start.isUnder(finger)) {
-            CallSound(roomCue::taken);
+        if (start.tag() == armedTag && start.isUnder(finger)) {
+            CallSound(cue::taken);
             start.show();
             activeSegment = segment;
             lines[segment]->clear();
@@ -142,7 +142,7 @@ void WirePuzzle::drag(Vec2 finger)
         hint.dismiss();
 
     if (wire->waypoints[segment + 1]->isUnder(finger)) {
-        CallSound(roomCue::taken);
+        CallSound(cue::taken);
         if (fixSegment(*wire, segment))
             activeSegment = segment + 1;
     } else {
@@ -178,13 +178,13 @@ bool WirePuzzle::fixSegment(const Wire& wire, std::size_t segment)
     Sprite& end = *wire.waypoints[segment + 1];
     end.show();
     drawSegment(wire, segment, jointOf(end));
-    wire.waypoints[segment]->setTag(roomTag::unarmed);
+    wire.waypoints[segment]->setTag(unarmedTag);
 
     if (&end == wire.waypoints.back()) {
         finish(wire);
         return false;
     }
-    end.setTag(roomTag::armed);
+    end.setTag(armedTag);
     return true;
 }
 

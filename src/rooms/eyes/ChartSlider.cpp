@@ -1,6 +1,6 @@
 #include "rooms/eyes/ChartSlider.h"
 
-#include "rooms/Conventions.h"
+#include "shell/Conventions.h"
 #include "shell/Sounds.h"
 
 #include <algorithm>
@@ -14,8 +14,8 @@ namespace {
 enum Axis : int { horizontal, vertical };
 
 // The tags of a bulb.
-constexpr int dark = roomTag::armed;
-constexpr int lit = roomTag::unarmed;
+constexpr int dark = armedTag;
+constexpr int lit = unarmedTag;
 
 /// Neighbouring bands of knob readings; each band puts the ghost one step further than the one before.
 struct Bands {
@@ -81,7 +81,7 @@ std::vector<ChartSlider> ChartSlider::addAll(Node& machine, const Ghosts& ghosts
                                      .at(layout.knob)
                                      .flippedX(index == 0)
                                      .rotated(layout.axis == horizontal ? -90 : 0)
-                                     .tagged(roomTag::armed));
+                                     .tagged(armedTag));
         sliders.push_back({layout, knob, *bulbs[index], *ghosts[layout.ghost]});
     }
     return sliders;
@@ -126,7 +126,7 @@ void ChartSlider::moveGhost(int reading)
     setAlong(layout.axis, ghost, place);
 
     if (place == inLine[layout.axis]) {
-        CallSound("particle.mp3");
+        CallSound(cue::chime);
         bulb.setTag(lit);
         bulb.setPicture("EyeCheckUp_Screen_b_on.png");
     }

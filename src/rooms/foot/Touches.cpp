@@ -41,7 +41,7 @@ constexpr auto squelch = "Tube_Past.mp3";
 void FootScreen::TouchOnSprite()
 {
     if (const Sprite* tool = wantedTool(); tool && tapped(*tool)) {
-        CallSound(roomCue::taken);
+        CallSound(cue::taken);
         takeTool();
     }
 }

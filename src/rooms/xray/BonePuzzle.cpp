@@ -1,7 +1,7 @@
 #include "rooms/xray/BonePuzzle.h"
 
 #include "engine/Stage.h"
-#include "rooms/Conventions.h"
+#include "shell/Conventions.h"
 #include "shell/Scene.h"
 
 #include <algorithm>
@@ -94,7 +94,7 @@ void BonePuzzle::grab(Vec2 point)
 
     held = &*touched;
     grabStart = held->loose->position();
-    CallSound(roomCue::taken);
+    CallSound(cue::taken);
 }
 
 void BonePuzzle::drag(Vec2 point)
@@ -118,7 +118,7 @@ void BonePuzzle::drop(Vec2 point)
     held->target->setScale(1);
     held = nullptr;
     CallSound("item_selection.mp3");
-    scene.CallPartical(point, roomCue::mended);
+    scene.CallPartical(point, cue::sparkles);
 
     if (std::ranges::none_of(pieces, [](const Piece& piece) { return piece.loose->visible(); }))
         celebrate();
@@ -129,7 +129,7 @@ void BonePuzzle::celebrate()
     skeleton.setPicture("XRay_Puzzle_sketon.png");
     for (const Piece& piece : pieces)
         piece.target->hide();
-    dimOverlay.run(sequence(delay(0.5f), sound("cheer_star.mp3"), delay(1.5f), hide()));
+    dimOverlay.run(sequence(delay(0.5f), sound(cue::cheer), delay(1.5f), hide()));
     panel.run(sequence(delay(2), hide(), call(whenOver)));
 }
 

@@ -1,7 +1,7 @@
 #include "rooms/xray/Cracks.h"
 
 #include "engine/Stage.h"
-#include "rooms/Conventions.h"
+#include "shell/Conventions.h"
 
 #include <algorithm>
 #include <array>
@@ -78,7 +78,7 @@ std::vector<Sprite*> addSkeleton(Node& bodyPanel, Node& xRayView)
         skeleton.add(sprite(cracked ? bone.crackedPicture : bone.wholePicture).at(bone.place));
 
         auto& ring =
-            bodyPanel.add(sprite("Indicator.png").at(bone.ring).tinted(red).opacity(0).tagged(roomTag::armed).z(ringZ));
+            bodyPanel.add(sprite("Indicator.png").at(bone.ring).tinted(red).opacity(0).tagged(armedTag).z(ringZ));
         ring.setVisible(cracked);
         if (cracked)
             ring.run(forever(scaleTo(0.35f, 0.9f), scaleTo(0.35f, 1)));
@@ -109,7 +109,7 @@ std::optional<CloseUp> Cracks::findAlong(const Node& fingerLine)
         Sprite& ring = *rings[index];
         if (ring.visible() && ring.meets(fingerLine)) {
             ring.hide();
-            ring.setTag(roomTag::unarmed);
+            ring.setTag(unarmedTag);
             return closeUps[index];
         }
     }

@@ -1,7 +1,7 @@
 #include "rooms/xray/XRayMachine.h"
 
 #include "engine/Clip.h"
-#include "rooms/Conventions.h"
+#include "shell/Conventions.h"
 #include "shell/Scene.h"
 
 namespace clinic {
@@ -63,7 +63,7 @@ std::array<Sprite*, 4> addCorners(Node& frame)
 std::array<Sprite*, 2> addScanLines(Node& frame)
 {
     constexpr auto picture = "XRayScreen_machine_x_rayline.png";
-    return {&frame.add(sprite(picture).at(sweeps[0].start).tagged(roomTag::armed).hidden()),
+    return {&frame.add(sprite(picture).at(sweeps[0].start).tagged(armedTag).hidden()),
             &frame.add(sprite(picture).at(sweeps[1].start).hidden())};
 }
 
@@ -82,7 +82,7 @@ XRayMachine::XRayMachine(Node& bodyPanel)
       powerSwitch(frame.add(sprite(switchOffPicture).at(switchPlace))), corners(addCorners(frame)),
       scanLines(addScanLines(frame)), grip(bodyPanel.add(sprite(switchOnPicture).at(gripX, 560).scaled(2).opacity(0))),
       aimingLine(bodyPanel.add(sprite("XRayScreen_injari_dedecatedline.png").at(restingLineX, startHeight).hidden())),
-      hand(frame.add(sprite("Hand1.png").flippedX().flippedY().tagged(roomTag::armed).z(1000)))
+      hand(frame.add(sprite("Hand1.png").flippedX().flippedY().tagged(armedTag).z(1000)))
 {
     pointAtSwitch(farAway);
     slideIn();
@@ -105,13 +105,13 @@ void XRayMachine::switchOn()
 {
     hand.travel(hand.sprite().position(), {{0.85f, switchPlace + Vec2{70, -80}}, {0.85f, switchPlace + Vec2{70, 80}}});
     powerSwitch.setPicture(switchOnPicture);
-    powerSwitch.setOpacity(fullOpacity - 1); // The mark of a button that has been used.
+    powerSwitch.setOpacity(switchedOffOpacity);
     xRayView.show();
     aimingLine.show();
     for (Sprite* corner : corners)
         corner->show();
 
-    scanLines[0]->setTag(roomTag::unarmed);
+    scanLines[0]->setTag(unarmedTag);
     // A find hides the lines; each round shows them again.
     for (std::size_t line = 0; line < scanLines.size(); ++line)
         scanLines[line]->run(forever(show(), moveTo(1, sweeps[line].turn), moveTo(1, sweeps[line].start)));

@@ -81,7 +81,7 @@ void traceWire(Child& child)
             continue;
         const auto begin = waypoints.begin() + wire * waypointsAWire;
         const auto end = begin + std::min(waypointsAWire, waypoints.end() - begin);
-        auto next = std::find_if(begin, end, [](const Sprite* waypoint) { return waypoint->tag() == roomTag::armed; });
+        auto next = std::find_if(begin, end, [](const Sprite* waypoint) { return waypoint->tag() == armedTag; });
         child.press(centreOf(**next));
         while (++next != end)
             child.slideTo(centreOf(**next));

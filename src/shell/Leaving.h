@@ -2,20 +2,18 @@
 
 #include "shell/InterfaceJNI.h"
 #include "shell/SceneManager.h"
-#include "shell/Sounds.h"
 
-// The two ways from the bag and from the hub back to the title.
+// The two ways back to the title. The title asks the host to hide its banner, so the host can tell them apart.
 
 namespace clinic {
 
-inline void leaveByBackButton()
+inline void titleThenAdvertisement()
 {
-    CallSound("MenuOpen.mp3");
     SceneManager::OnMainMenu();
     InterfaceJNI::IntertialCall();
 }
 
-inline void leaveByBackKey()
+inline void advertisementThenTitle()
 {
     InterfaceJNI::IntertialCall();
     SceneManager::OnMainMenu();
