@@ -32,12 +32,14 @@ constexpr std::array leftovers{
 constexpr std::array examinationSteps{0, 23, 27, 200};
 constexpr std::array instruments{1, 2, 3, 4, 5, 6, 8};
 
+constexpr std::array waysOut{"BT_Back.png", "Skip_button.png", "Skip_button_1.png", "Level_Screen_back_btn.png"};
+
 /// The one loop that may outlive its scene.
 constexpr auto siren = "Ambulance_Sound.mp3";
 
 class Monkey {
 public:
-    Monkey(Game& game, std::uint64_t seed) : game(game), dice(~seed) {}
+    Monkey(Game& game, Child& child, std::uint64_t seed) : game(game), child(child), dice(~seed) {}
 
     void leaveThingsBehind()
     {
@@ -50,13 +52,13 @@ public:
     std::string anyScene() { return std::string(oneOf(allScenes()).name); }
 
     /// The player and the monkey take turns, so that the monkey's play begins anywhere in the scene.
-    void interfere(Child& child)
+    void interfere()
     {
         const std::string scene = game.sceneName();
-        for (int bouts = dice.between(1, 8); bouts > 0 && game.sceneName() == scene; --bouts) {
-            const long handOver = game.frames() + dice.below(dice.between(1, 20) * Game::framesASecond);
-            child.playUntil([&] { return game.frames() >= handOver || game.sceneName() != scene; });
-            for (int antics = dice.between(1, 25); antics > 0 && game.sceneName() == scene; --antics)
+        const int mostAntics = oneOf(std::array{1, 3, 8, 25});
+        for (int bouts = dice.between(1, 200 / (mostAntics + 4)); bouts > 0 && game.sceneName() == scene; --bouts) {
+            letThePlayerPlay();
+            for (int antics = dice.between(1, mostAntics); antics > 0 && game.sceneName() == scene; --antics)
                 doSomething();
         }
     }
@@ -70,6 +72,18 @@ private:
 
     bool percent(int chance) { return dice.below(100) < chance; }
 
+    /// For a while, or until the moment that touch comes back on, when things are often still sliding.
+    void letThePlayerPlay()
+    {
+        const long handOver = game.frames() + dice.below(dice.between(1, 15) * Game::framesASecond);
+        const bool pounces = percent(50);
+        bool wasListening = true;
+        child.playUntil([&, scene = game.sceneName()] {
+            const bool touchIsBack = !std::exchange(wasListening, game.scene().listening()) && wasListening;
+            return game.frames() >= handOver || (pounces && touchIsBack) || game.sceneName() != scene;
+        });
+    }
+
     void doSomething()
     {
         const int roll = dice.below(1000);
@@ -81,22 +95,22 @@ private:
             touchWithTwoFingers();
         else if (roll < 980)
             game.wait(static_cast<float>(dice.below(90)) / Game::framesASecond);
-        else if (roll < 997)
+        else if (roll < 990)
             game.pause(0.1f);
-        else
+        else if (mayLeave)
             game.back();
     }
 
     void touch(Input::Finger finger, int strokes)
     {
-        const Vec2 start = aim();
+        const Vec2 start = aimAPress();
         game.down(start, finger);
         game.up(wander(finger, start, strokes), finger);
     }
 
     void touchWithTwoFingers()
     {
-        const Vec2 start = aim();
+        const Vec2 start = aimAPress();
         game.down(start, 0);
         const Vec2 resting = wander(0, start, dice.below(2));
         touch(1, dice.below(3));
@@ -115,31 +129,58 @@ private:
         return from;
     }
 
-    /// Mostly at something on the screen, and best of all at something that is on the move.
+    Vec2 aimAPress()
+    {
+        while (true) {
+            const Vec2 point = percent(40) ? aimAtMovingThing() : aim();
+            const auto leaves = [&](const char* picture) {
+                const Sprite* button = child.sees(picture);
+                return button && button->isUnder(point);
+            };
+            if (mayLeave || std::ranges::none_of(waysOut, leaves))
+                return point;
+        }
+    }
+
+    /// Watches for one frame. The hand hint is always on the move, and so does not count.
+    Vec2 aimAtMovingThing()
+    {
+        std::map<int, Vec2> before;
+        game.scene().visit([&](const Node& node) { before[node.id()] = node.position(); });
+        game.frame();
+        return aimAt([&](const Sprite& sprite) {
+            return before[sprite.id()] != sprite.position() && !sprite.picture().starts_with("Hand1");
+        });
+    }
+
+    /// Mostly at something on the screen.
     Vec2 aim()
     {
-        const Box window{{0, 0}, game.size()};
-        std::vector<Vec2> things;
-        std::vector<Vec2> movingThings;
+        return aimAt([anything = percent(70)](const Sprite&) { return anything; });
+    }
+
+    /// Anywhere at all if there is no such sprite.
+    Vec2 aimAt(const std::function<bool(const Sprite&)>& wanted)
+    {
+        std::vector<Vec2> points;
         game.scene().visit([&](const Node& node) {
-            const Vec2 point = apply(node.toWindow(), node.size() * anyPart());
-            const auto [seen, isNew] = lastPlaces.try_emplace(node.id(), node.position());
-            const bool moved = std::exchange(seen->second, node.position()) != node.position();
-            if (node.shown() && !node.box().empty() && window.contains(point))
-                (moved ? movingThings : things).push_back(point);
+            const auto* sprite = dynamic_cast<const Sprite*>(&node);
+            if (!sprite || !sprite->shown() || !wanted(*sprite))
+                return;
+            if (const Vec2 point = apply(node.toWindow(), node.size() * anyPart());
+                Box{{0, 0}, game.size()}.contains(point))
+                points.push_back(point);
         });
-        if (!movingThings.empty() && percent(35))
-            return oneOf(movingThings);
-        if (!things.empty() && percent(70))
-            return oneOf(things);
-        return game.size() * anyPart();
+        return points.empty() ? game.size() * anyPart() : oneOf(points);
     }
 
     Vec2 anyPart() { return (Vec2{dice.spread(), dice.spread()} + 1.0f) / 2.0f; }
 
     Game& game;
+    Child& child;
     Random dice;
-    std::map<int, Vec2> lastPlaces;
+    /// Most monkeys keep off the ways out, or few would get far into a scene.
+    bool mayLeave = percent(25);
 };
 
 /// Throws when a scene leaves a loop playing for the next.
@@ -167,10 +208,10 @@ void runMonkey(GameOptions options, bool varySize, const std::string& onlyScene)
     watchLoops(game);
 
     Child child(game);
-    Monkey monkey(game, seed);
+    Monkey monkey(game, child, seed);
     monkey.leaveThingsBehind();
     game.open(onlyScene.empty() ? monkey.anyScene() : onlyScene);
-    monkey.interfere(child);
+    monkey.interfere();
     child.finishScene();
 }
 
