@@ -6,9 +6,11 @@
 #include "engine/Storage.h"
 
 #include <SDL_mixer.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <map>
 #include <vector>
 
@@ -52,6 +54,26 @@ std::string readSound(Storage& storage, const std::string& file)
     auto bytes = storage.readAsset(file).value_or("");
     return bytes.size() < declaredSize(bytes) ? "" : bytes;
 }
+
+/// Shuts standard error for a moment: on a machine without a sound card, each driver that is tried complains at length.
+class Hush {
+public:
+    Hush()
+    {
+        if (const Owned<std::FILE, std::fclose> nowhere(std::fopen("/dev/null", "w")); nowhere)
+            dup2(fileno(nowhere.get()), STDERR_FILENO);
+    }
+    Hush(const Hush&) = delete;
+    Hush& operator=(const Hush&) = delete;
+    ~Hush()
+    {
+        dup2(usual, STDERR_FILENO);
+        close(usual);
+    }
+
+private:
+    int usual = dup(STDERR_FILENO);
+};
 
 class Device {
 public:
@@ -182,6 +204,7 @@ private:
 
 std::unique_ptr<Audio> openAudio(Storage& storage, Log& log)
 {
+    const Hush hush;
     if (auto mixer = std::make_unique<MixerAudio>(storage, log); mixer->works())
         return mixer;
     return std::make_unique<SilentAudio>();

@@ -21,7 +21,8 @@ Uint32 chooseDriver(Window::Kind kind)
     if (kind == Window::Kind::Offscreen)
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     else // Left to itself, SDL would settle for a window that no one can see.
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "x11,wayland", SDL_HINT_DEFAULT);
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                                SDL_HINT_DEFAULT);
     return SDL_INIT_VIDEO;
 }
 

@@ -22,7 +22,6 @@ struct Box {
     Vec2 max{};
 
     Vec2 size() const { return max - min; }
-    Vec2 centre() const { return (min + max) / 2.0f; }
     bool empty() const { return !(min.x < max.x && min.y < max.y); }
 
     bool contains(Vec2 point) const;

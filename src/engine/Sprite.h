@@ -16,7 +16,6 @@ public:
     Vec2 size() const override;
 
     /// Multiplies the picture's own colours.
-    Colour colour() const { return tint; }
     void setColour(Colour colour) { tint = colour; }
 
     bool flippedX() const { return flips.x < 0; }

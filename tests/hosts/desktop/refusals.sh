@@ -1,8 +1,7 @@
 #!/usr/bin/env bash
 # Whatever keeps the game from starting is told in one line, with a failing status.
 game=$1
-unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER
-export XDG_RUNTIME_DIR=/nowhere
+unset DISPLAY WAYLAND_DISPLAY SDL_VIDEODRIVER XDG_RUNTIME_DIR
 failures=0
 
 refuses() {
