@@ -173,6 +173,25 @@ TEST_F(InstrumentPlay, SomeTapsShutOutTouchUntilTheKeyIsUpAndThenFreezeTheDancer
     }
 }
 
+TEST_F(InstrumentPlay, OnTheKeyboardAndTheSaxophoneATapSoundsEvenTheKeyThatASlideHasJustSounded)
+{
+    for (const auto& [instrument, key, soundsAgain] : {std::tuple{keyboard, "button_1", true},
+                                                       {saxophone, "button_7_1", true},
+                                                       {pipes, "stick_1", false},
+                                                       {xylophone, "switch_1_on", false}}) {
+        SCOPED_TRACE(key);
+        open(instrument);
+        const Vec2 onKey = centreOf(piece(key));
+        child.press(emptyFloor);
+        child.moveTo(onKey);
+        // A second finger taps while the first still rests on the key, so nothing has re-armed it.
+        game.down(onKey, 1);
+        game.up(onKey, 1);
+        child.lift();
+        EXPECT_EQ(notesAmong(game.takeEvents()), soundsAgain ? notes(instrument, {1, 1}) : notes(instrument, {1}));
+    }
+}
+
 TEST_F(InstrumentPlay, OfTheKeyboardsKeysOnlyTheFourthShutsOutASlide)
 {
     open(keyboard);
@@ -244,7 +263,15 @@ TEST_F(InstrumentPlay, TheBackKeyLeavesInSilenceEvenMidBeatAndTheButtonLeavesEve
     game.back();
     EXPECT_THAT(game.takeEvents(), ElementsAre("music:resume", "host:BannerHide"));
 
-    open(noInstrument);
+    game.set("Music_Index", noInstrument);
+    game.open("Music_Intrument");
+    EXPECT_THAT(game.takeEvents(), ElementsAre("music:pause", "host:BannerHide", "host:IntertialCall"));
+    std::vector<std::string> seen;
+    game.scene().visit([&](const Node& node) {
+        if (const auto* picture = dynamic_cast<const Sprite*>(&node); picture && child.sees(*picture))
+            seen.push_back(picture->picture());
+    });
+    EXPECT_THAT(seen, testing::UnorderedElementsAre("Music_Instrument_bg_4.png", "Level_Screen_back_btn.png"));
     child.drag(emptyFloor, designCentre);
     EXPECT_THAT(eventsOfTap(child.find("Level_Screen_back_btn.png")),
                 ElementsAre("stop-all", "sound:MenuOpen.mp3", "music:resume", "host:BannerHide"));
