@@ -1,3 +1,4 @@
+#include "engine/Particles.h"
 #include "support/Playing.h"
 
 #include <algorithm>
@@ -101,6 +102,27 @@ TEST(DoctorsBag, CanBeFinishedWithItsToolsInAnyOrder)
         EXPECT_EQ(bag.game.sceneName(), "PlayScreen");
         std::ranges::shuffle(order, std::mt19937(round));
     }
+}
+
+TEST(DoctorsBag, EveryPlacedToolSparklesOnTheTrayButTheMirror)
+{
+    Bag bag;
+    bag.open();
+    const auto sparkles = [&] {
+        int count = 0;
+        bag.game.scene().visit([&](const Node& node) {
+            if (const auto* burst = dynamic_cast<const Particles*>(&node);
+                burst && burst->file() == "explosion_0.plist")
+                ++count;
+        });
+        return count;
+    };
+    bag.game.takeEvents();
+    bag.place(tools[3]);
+    EXPECT_EQ(sparkles(), 0);
+    EXPECT_THAT(bag.game.takeEvents(), Contains("sound:Excellent.mp3"));
+    bag.place(tools[0]);
+    EXPECT_EQ(sparkles(), 1);
 }
 
 TEST(DoctorsBag, AToolThatWentBackCannotBePlacedUntilItIsTakenAgain)
