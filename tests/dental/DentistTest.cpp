@@ -91,6 +91,18 @@ TEST(Dentist, LayoutsAdvanceWithEveryVisit)
     }
 }
 
+TEST(Dentist, TheBlackToothIsNeverOneWhosePlaceAmongTheTwentyIsACavityIndex)
+{
+    // The fifth cavity layout has cavities on teeth of index 0, 3 and 6, which rules out the first, fourth and
+    // seventh of the twenty: teeth 1, 4 and 8.
+    std::set<std::string> drawn;
+    for (std::uint64_t seed = 1; seed < 300; ++seed)
+        drawn.insert(Appointment({.seed = seed}, 0, 4).blackTooth().sprite->name());
+    EXPECT_EQ(drawn.size(), 17U);
+    for (const auto* ruledOut : {"1", "4", "8"})
+        EXPECT_FALSE(drawn.contains(ruledOut)) << ruledOut;
+}
+
 TEST(Dentist, StoredLayoutsOutOfRangeAreKeptAndCanStillBeFinished)
 {
     Appointment visit({}, 4, -1);
