@@ -104,7 +104,7 @@ TEST(DoctorsBag, CanBeFinishedWithItsToolsInAnyOrder)
     }
 }
 
-TEST(DoctorsBag, EveryPlacedToolSparklesOnTheTrayButTheMirror)
+TEST(DoctorsBag, APlacedToolSparklesOnTheTrayButTheMirrorDoesNot)
 {
     Bag bag;
     bag.open();

@@ -91,7 +91,7 @@ TEST(Dentist, LayoutsAdvanceWithEveryVisit)
     }
 }
 
-TEST(Dentist, TheBlackToothIsNeverOneWhosePlaceAmongTheTwentyIsACavityIndex)
+TEST(Dentist, TheBlackToothIsNeverDrawnFromAPlaceThatTheCavitiesRuleOut)
 {
     // The fifth cavity layout has cavities on teeth of index 0, 3 and 6, which rules out the first, fourth and
     // seventh of the twenty: teeth 1, 4 and 8.
